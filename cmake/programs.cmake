@@ -1,0 +1,1 @@
+# The game, the stand-alone replay server and the development tools.

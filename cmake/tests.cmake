@@ -1,0 +1,33 @@
+# One test program per area, so that a change rebuilds and links little.
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+ombrax_layer(ombrax_testsupport
+    TREES tests/support
+    USES ombrax_content ombrax_headless GTest::gmock)
+
+function(ombrax_tests name)
+    cmake_parse_arguments(TESTS "" "" "TREES;USES" ${ARGN})
+    list(TRANSFORM TESTS_TREES APPEND "/*.cpp")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${TESTS_TREES})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name}_tests ${sources})
+    target_link_libraries(${name}_tests PRIVATE ${TESTS_USES} GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${name}_tests PRIVATE OMBRAX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    add_dependencies(${name}_tests assets)
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+ombrax_tests(platform TREES tests/platform USES ombrax_headless PkgConfig::HTTPLIB)
+ombrax_tests(services TREES tests/services USES ombrax_services ombrax_desktop)
+ombrax_tests(foundation TREES tests/foundation USES ombrax_testsupport)
+ombrax_tests(base TREES tests/base USES ombrax_testsupport)
+ombrax_tests(player TREES tests/player tests/effect USES ombrax_testsupport)
+ombrax_tests(enemy TREES tests/enemy USES ombrax_testsupport)
+ombrax_tests(boss TREES tests/boss USES ombrax_testsupport)
+ombrax_tests(stage TREES tests/stage USES ombrax_testsupport)
+ombrax_tests(content TREES tests/content USES ombrax_testsupport ombrax_services)
+ombrax_tests(unloaded TREES tests/unloaded USES ombrax_unloaded ombrax_testsupport PkgConfig::HTTPLIB)

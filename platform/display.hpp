@@ -1,0 +1,51 @@
+// The root of the display list, the visible area, and the routing of touches through both.
+#pragma once
+
+#include "platform/node.hpp"
+#include "platform/signal.hpp"
+
+namespace platform {
+
+// The content area is always wholly visible; a display of another shape shows more around it.
+struct Viewport {
+    double contentWidth = 0;
+    double contentHeight = 0;
+    double originX = 0; // the visible area's top-left corner in content coordinates: 0 or negative
+    double originY = 0;
+
+    [[nodiscard]] Box visible() const { return {originX, originY, contentWidth - originX, contentHeight - originY}; }
+};
+
+class Display {
+public:
+    explicit Display(Viewport viewport);
+    ~Display();
+
+    const Viewport viewport;
+    Group stage;   // the application's
+    Group overlay; // the platform's dialogs, above the stage
+
+    // Touches that no node took.
+    Signal<const TouchEvent&> onTouch;
+
+    bool isMultitouch = false; // while false, only the first finger down is delivered
+    bool isStatusBarHidden = false;
+
+    // Sends the rest of one finger's touch to the node, wherever the finger goes. Ends when the finger lifts.
+    void setFocus(Node& node, int touchId);
+    void releaseFocus(int touchId);
+    // Sends every touch to the node.
+    void setFocus(Node& node);
+    void releaseFocus();
+
+    // Offers the event to the focused node, or else to the listeners of the visible nodes under it, topmost first and
+    // each followed by its groups; then, if none took it, to `onTouch`. Nodes at alpha 0 are not touched.
+    void dispatch(const TouchEvent& event);
+
+private:
+    struct Routing;
+
+    std::unique_ptr<Routing> routing_;
+};
+
+} // namespace platform
