@@ -33,7 +33,7 @@ ombrax_layer(ombrax_desktop
     USES ombrax_platform PkgConfig::SDL PkgConfig::CURL Threads::Threads)
 ombrax_layer(ombrax_headless
     TREES platform/headless
-    USES ombrax_desktop)
+    USES ombrax_desktop PkgConfig::VORBIS)
 ombrax_layer(ombrax_services
     TREES services
     USES ombrax_platform PkgConfig::HTTPLIB PkgConfig::SQLITE Threads::Threads)

@@ -48,4 +48,7 @@ public:
 // Every byte but letters, digits and "-._~" as "%" and two upper-case hexadecimal digits.
 [[nodiscard]] std::string percentEncode(std::string_view text);
 
+// Whether it is an http or https address, free of control characters.
+[[nodiscard]] bool isWebAddress(std::string_view url);
+
 } // namespace platform

@@ -1,0 +1,29 @@
+// Whole files, and a folder that lasts as long as its owner.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+[[nodiscard]] std::optional<std::string> readFile(const std::string& path);
+
+// All or nothing, also across a power cut. Only this user can read the file.
+bool writeFile(const std::string& path, std::string_view contents);
+
+// Only this user can enter it. Throws std::system_error when it cannot be made.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    [[nodiscard]] const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#include "platform/headless/storage.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+nlohmann::json MemoryStorage::load(std::string_view box) {
+    const auto found = boxes.find(box);
+    auto contents = found == boxes.end() ? nlohmann::json() : nlohmann::json::parse(found->second, nullptr, false);
+    return contents.is_object() ? contents : nlohmann::json::object();
+}
+
+bool MemoryStorage::save(std::string_view box, const nlohmann::json& contents) {
+    if (isFull) return false;
+    boxes[std::string(box)] = contents.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    ++saveCount;
+    return true;
+}
+
+} // namespace platform
