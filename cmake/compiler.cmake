@@ -16,3 +16,6 @@ if(OMBRAX_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Keeps a sine and a cosine of one angle from being merged into a call that another compiler would not make.
+set_source_files_properties(lib/util/mathutil.cpp PROPERTIES COMPILE_OPTIONS "-fno-builtin-sin;-fno-builtin-cos")
