@@ -22,8 +22,14 @@ public:
     virtual ~Font() = default;
 
     // The width of one line of UTF-8, in units.
-    [[nodiscard]] virtual double measure(std::string_view line) const = 0;
+    [[nodiscard]] double measure(std::string_view line) const;
     [[nodiscard]] virtual double lineHeight() const = 0;
+
+    [[nodiscard]] virtual double size() const = 0;
+    // From the top of a line down to its baseline.
+    [[nodiscard]] virtual double ascent() const = 0;
+    // How far the pen moves past a character; `next` is the one after it, or 0.
+    [[nodiscard]] virtual double advance(char32_t code, char32_t next) const = 0;
 };
 
 // What it hands out stays valid for its whole life.

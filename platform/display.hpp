@@ -40,7 +40,13 @@ public:
 
     // Offers the event to the focused node, or else to the listeners of the visible nodes under it, topmost first and
     // each followed by its groups; then, if none took it, to `onTouch`. Nodes at alpha 0 are not touched.
+    // A finger that lifts where it came down is then offered to the `onTap` listeners in the same order.
     void dispatch(const TouchEvent& event);
+
+    // The topmost visible node that shows this picture or this text, with its middle inside every mask around it.
+    [[nodiscard]] Node* find(std::string_view pathOrText) const;
+    // Whether a touch on the node's middle would be offered to the node, or to a group around it, before any other.
+    [[nodiscard]] bool isReachable(const Node& node) const;
 
 private:
     struct Routing;

@@ -17,6 +17,7 @@ namespace platform {
 
 class Group;
 class Scheduler;
+struct Transform;
 
 enum class BlendMode : std::uint8_t { Inherit, Normal, Add, Multiply };
 
@@ -93,6 +94,8 @@ public:
     // The node's extent and its reference point in its own coordinates; a leaf's origin is its top-left corner.
     [[nodiscard]] virtual Box localBounds() const = 0;
     [[nodiscard]] Point pivot() const;
+    // From the node's own coordinates to its parent's.
+    [[nodiscard]] Transform transform() const;
 
 protected:
     explicit Node(Kind kind) : kind_(kind) {}
@@ -102,7 +105,7 @@ private:
 
     Kind kind_;
     ReferencePoint reference_ = ReferencePoint::Center;
-    Point groupPivot_;
+    Point fixedPivot_; // of a group or a line
     Group* parent_ = nullptr;
     Node* previous_ = nullptr;
     Node* next_ = nullptr;

@@ -1,0 +1,91 @@
+#include "platform/desktop/assetfolder.hpp"
+
+#include "platform/ascii.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view DOUBLE_SUFFIX = "@2x";
+
+bool isFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool isPlainPicture(const fs::path& file) {
+    return (file.extension() == ".png" || file.extension() == ".jpg") && !file.stem().string().ends_with(DOUBLE_SUFFIX);
+}
+
+} // namespace
+
+std::string defaultAssetFolder() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path() / "assets";
+}
+
+const Picture& AssetFolder::picture(std::string_view path) {
+    if (const auto known = pictures_.find(path); known != pictures_.end()) return known->second;
+    Picture picture{.path = std::string(path), .index = pictures_.size()};
+    if (const auto size = readPictureSize(fileOf(picture, false))) {
+        picture.width = size->width;
+        picture.height = size->height;
+    } else {
+        reportMissing(path);
+    }
+    return pictures_.emplace(path, std::move(picture)).first->second;
+}
+
+const Font& AssetFolder::font(std::string_view name, double size) {
+    const std::string key = lowerCase(name);
+    auto family = families_.find(key);
+    if (family == families_.end()) {
+        const std::string stem = folder_ + "/fonts/" + key;
+        family = families_.try_emplace(key, isFile(stem + ".otf") ? stem + ".otf" : stem + ".ttf").first;
+        if (!family->second.typeface.isSound()) reportMissing("fonts/" + key);
+    }
+    return family->second.sizes.try_emplace(size, family->second.typeface, size).first->second;
+}
+
+void AssetFolder::keepReady(std::span<const std::string_view> prefixes) {
+    if (std::ranges::equal(prefixes, readyPrefixes_)) return;
+    readyPrefixes_.assign(prefixes.begin(), prefixes.end());
+    onKeepReady.emit();
+}
+
+std::vector<const Picture*> AssetFolder::picturesToKeepReady() {
+    const std::string root = folder_ + '/';
+    std::set<std::string> paths;
+    for (const std::string& prefix : readyPrefixes_) {
+        std::error_code error;
+        for (fs::recursive_directory_iterator entry(root + prefix.substr(0, prefix.rfind('/') + 1), error), end;
+             !error && entry != end; entry.increment(error)) {
+            std::string path = entry->path().string().substr(root.size());
+            if (path.starts_with(prefix) && isPlainPicture(entry->path())) paths.insert(std::move(path));
+        }
+    }
+    std::vector<const Picture*> pictures;
+    for (const std::string& path : paths) pictures.push_back(&picture(path));
+    return pictures;
+}
+
+std::string AssetFolder::fileOf(const Picture& picture, bool prefersDouble) const {
+    std::string plain = folder_ + '/' + picture.path;
+    const std::size_t dot = plain.rfind('.');
+    if (!prefersDouble || dot == std::string::npos) return plain;
+    const std::string doubled = std::string(plain).insert(dot, DOUBLE_SUFFIX);
+    return isFile(doubled) ? doubled : plain;
+}
+
+void AssetFolder::reportMissing(std::string_view name) {
+    if (std::ranges::find(missing_, name) != missing_.end()) return;
+    missing_.emplace_back(name);
+    onMissing.emit(name);
+}
+
+} // namespace platform

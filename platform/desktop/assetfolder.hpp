@@ -1,0 +1,49 @@
+// The pictures and fonts of a folder of baked assets. It knows their sizes; a renderer holds their pixels.
+#pragma once
+
+#include "platform/assets.hpp"
+#include "platform/desktop/typeface.hpp"
+#include "platform/signal.hpp"
+
+#include <map>
+
+namespace platform {
+
+// "assets" beside the running executable.
+[[nodiscard]] std::string defaultAssetFolder();
+
+class AssetFolder final : public Assets {
+public:
+    explicit AssetFolder(std::string folder) : folder_(std::move(folder)) {}
+
+    const Picture& picture(std::string_view path) override;
+    const Font& font(std::string_view name, double size) override;
+    void keepReady(std::span<const std::string_view> prefixes) override;
+    [[nodiscard]] std::vector<std::string> missing() const override { return missing_; }
+
+    // Every picture that the last `keepReady` named.
+    [[nodiscard]] std::vector<const Picture*> picturesToKeepReady();
+    // The "@2x" file when that is preferred and exists, else the plain one.
+    [[nodiscard]] std::string fileOf(const Picture& picture, bool prefersDouble) const;
+    void reportMissing(std::string_view name);
+
+    Signal<> onKeepReady;
+    // Hears each missing or broken file once.
+    Signal<std::string_view> onMissing;
+
+private:
+    struct Family {
+        explicit Family(std::string file) : typeface(std::move(file)) {}
+
+        Typeface typeface;
+        std::map<double, SizedTypeface> sizes;
+    };
+
+    std::string folder_;
+    std::map<std::string, Picture, std::less<>> pictures_;
+    std::map<std::string, Family, std::less<>> families_;
+    std::vector<std::string> readyPrefixes_;
+    std::vector<std::string> missing_;
+};
+
+} // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/desktop/bitmap.hpp"
+
+#include "platform/desktop/sdl.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace platform {
+namespace {
+
+constexpr std::uint32_t MAX_SIDE = 16384;
+
+std::uint32_t readBigEndian(std::istream& in, int bytes) {
+    std::uint32_t value = 0;
+    while (bytes-- > 0) value = value << 8 | static_cast<std::uint8_t>(in.get());
+    return value;
+}
+
+std::optional<PixelSize> sizeIfSound(const std::istream& in, std::uint32_t width, std::uint32_t height) {
+    if (!in || width == 0 || height == 0 || width > MAX_SIDE || height > MAX_SIDE) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<PixelSize> readPngSize(std::istream& in) {
+    in.seekg(16); // past the signature, and the length and name of the first chunk
+    const std::uint32_t width = readBigEndian(in, 4);
+    const std::uint32_t height = readBigEndian(in, 4);
+    return sizeIfSound(in, width, height);
+}
+
+std::optional<PixelSize> readJpegSize(std::istream& in) {
+    while (in) {
+        const std::uint32_t marker = readBigEndian(in, 2);
+        const std::uint32_t length = readBigEndian(in, 2);
+        if (marker < 0xFF00 || length < 2) break;
+        if (const bool isFrameHeader = marker >= 0xFFC0 && marker <= 0xFFC2; !isFrameHeader) {
+            in.ignore(length - 2);
+            continue;
+        }
+        in.ignore(1); // bits per sample
+        const std::uint32_t height = readBigEndian(in, 2);
+        const std::uint32_t width = readBigEndian(in, 2);
+        return sizeIfSound(in, width, height);
+    }
+    return std::nullopt;
+}
+
+std::uint32_t premultiplied(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0 || alpha == 0xFF) return alpha == 0 ? 0 : pixel;
+    const auto channel = [&](int shift) { return ((pixel >> shift & 0xFF) * alpha + 127) / 255 << shift; };
+    return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+} // namespace
+
+bool Bitmap::isOpaque() const {
+    return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+}
+
+std::optional<PixelSize> readPictureSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    switch (readBigEndian(in, 2)) {
+    case 0x8950: return readPngSize(in);
+    case 0xFFD8: return readJpegSize(in);
+    default: return std::nullopt;
+    }
+}
+
+void prepareDecoders() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+std::optional<Bitmap> decodePicture(const std::string& file) {
+    SurfacePtr surface(IMG_Load(file.c_str()));
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), BITMAP_FORMAT, 0));
+    if (!surface) return std::nullopt;
+    Bitmap bitmap(surface->w, surface->h);
+    const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels); // rows of 32-bit pixels have no padding
+    std::transform(pixels, pixels + bitmap.pixels.size(), bitmap.pixels.begin(), premultiplied);
+    return bitmap;
+}
+
+bool writePng(const Bitmap& bitmap, const std::string& file) {
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 24, SDL_PIXELFORMAT_RGB24));
+    return surface &&
+           SDL_ConvertPixels(bitmap.width, bitmap.height, BITMAP_FORMAT, bitmap.pixels.data(), bitmap.pitch(),
+                             SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+           IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+} // namespace platform

@@ -1,0 +1,46 @@
+// Pixels in memory, and the picture files that they come from and go to.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    friend constexpr bool operator==(PixelSize, PixelSize) = default;
+};
+
+// Rows from the top; a pixel is 0xAARRGGBB with its colour premultiplied by its alpha.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int width, int height, std::uint32_t fill = 0)
+        : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    [[nodiscard]] std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    [[nodiscard]] const std::uint32_t& at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * width + x];
+    }
+    [[nodiscard]] int pitch() const { return width * static_cast<int>(sizeof(std::uint32_t)); }
+    [[nodiscard]] bool isOpaque() const;
+};
+
+// From the header of a PNG or JPEG file, without decoding it.
+[[nodiscard]] std::optional<PixelSize> readPictureSize(const std::string& file);
+
+// Safe to call from several threads once `prepareDecoders` has run.
+[[nodiscard]] std::optional<Bitmap> decodePicture(const std::string& file);
+void prepareDecoders();
+
+// Of an opaque bitmap.
+[[nodiscard]] bool writePng(const Bitmap& bitmap, const std::string& file);
+
+} // namespace platform

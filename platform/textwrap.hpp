@@ -1,0 +1,15 @@
+// Breaks a text into lines that fit a width.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Font;
+
+// Breaks at line feeds and blanks, and inside a word only when it is wider than a line. An empty text has no lines.
+[[nodiscard]] std::vector<std::string> wrapText(const Font& font, std::string_view text, double width);
+
+} // namespace platform
