@@ -82,3 +82,19 @@ def over(bottom, *layers):
         colour = (top[..., :3] * top[..., 3:] + bottom[..., :3] * showing) / np.maximum(alpha, 1e-6)
         bottom = np.dstack([colour, alpha])
     return bottom
+
+
+def polar_grid(width, height):
+    """Every pixel's distance from the middle (1 at the edges) and its angle in radians."""
+    x, y = grid(width, height)
+    return np.hypot(x, y), np.arctan2(y, x)
+
+
+def bell(offset, width):
+    """1 where `offset` is 0, and all but gone at twice `width`."""
+    return np.exp(-((offset / width) ** 2))
+
+
+def radiance(strength, ramp):
+    """Light of a ramp's hue: clear where `strength` is 0, saturated about 0.5, white-hot from 1."""
+    return colourise(strength, [ramp.dark, ramp.mid, ramp.mid, ramp.light, ramp.shine], strength * 1.7)

@@ -1,0 +1,79 @@
+"""The explosion: a flash, billows of fire that cool into smoke and break up, and flying sparks and scrap.
+
+Small enemies show only the sixth frame onward, so the fire is at its fullest there. The last five are multiplied.
+"""
+
+from art import *
+
+FRAMES = 15
+SIZE = 128
+FLAME = [SMOKE.deep, FIRE.deep, FIRE.dark, FIRE.mid, FIRE.light, FIRE.shine]
+
+#         frame 1                       6                           11                       15
+SPREAD = (0.2, 0.42, 0.58, 0.69, 0.77, 0.83, 0.87, 0.9, 0.93, 0.95, 0.97, 0.98, 0.99, 1.0, 1.0)
+HEAT = (1.9, 1.6, 1.42, 1.28, 1.17, 1.08, 0.97, 0.84, 0.68, 0.52, 0.36, 0.22, 0.1, 0.0, 0.0)
+DECAY = (0, 0, 0, 0, 0, 0, 0, 0.04, 0.1, 0.18, 0.28, 0.4, 0.53, 0.67, 0.82)
+
+
+def billows(size, frame):
+    """The height of the nearest of many swelling spheres, and how far each pixel is from that sphere's rim."""
+    x, y = (axis / SPREAD[frame] for axis in grid(size, size))
+    churn = 0.16 + 0.012 * frame
+    x, y = (axis + churn * (noise(size, size, size / 7, seed, 4) - 0.5) for axis, seed in ((x, 1), (y, 2)))
+    height, dome, rng = np.full(x.shape, -1.0), np.zeros(x.shape), seeded(5)
+    for i in range(46):
+        out = 0.66 * (i / 45) ** 0.55 * rng.uniform(0.85, 1.1)
+        cx, cy = polar(out * (0.92 + 0.01 * frame), i * 137.5 + rng.uniform(-18, 18))
+        radius = rng.uniform(0.24, 0.36) * (1 - 0.72 * out)
+        rise = np.sqrt(np.clip(1 - ((x - cx) ** 2 + (y - cy) ** 2) / radius**2, 0, 1))
+        top = np.where(rise > 0, rise * radius + 0.45 * (0.6 - out**2) + rng.uniform(0, 0.06), -1)
+        dome, height = np.where(top > height, rise, dome), np.maximum(top, height)
+    return np.maximum(height, 0), dome, np.hypot(x, y)
+
+
+def fireball(size, frame):
+    height, dome, r = billows(size, frame)
+    grain = noise(size, size, size / 9, seed=3, octaves=4, roughness=0.6)
+    heat = HEAT[frame] * (0.42 + 0.5 * dome) * (1.12 - 0.62 * r**2) + 0.4 * (grain - 0.5)
+    slope_y, slope_x = np.gradient(blur(height + 0.05 * grain, size / 160))
+    lit = np.clip(0.22 + 0.25 * dome + (slope_x * 0.5 + slope_y * 0.87) * size * 0.07 + 0.3 * DECAY[frame], 0, 1)
+    body = blur(dome, size / 90) * (0.35 + 0.65 * grain) * (1 - DECAY[frame] * bell(r, 0.45))
+    cover = smoothstep(0.62 * DECAY[frame], 0.62 * DECAY[frame] + 0.1 + 0.3 * DECAY[frame], body - 0.03)
+    cover *= 1 - 0.6 * DECAY[frame]
+    return over(colourise(lit, SMOKE, cover), colourise(heat, FLAME, cover * smoothstep(0.14, 0.34, heat)))
+
+
+def fragments(frame):
+    c, rng = Canvas(SIZE, SIZE), seeded(9)
+    age = frame / (FRAMES - 1)
+    flight = 1 - (1 - age) ** 2.2
+    for i in range(22):
+        angle, reach, size = i * 137.5, rng.uniform(44, 61), rng.uniform(0.6, 1.2)
+        tip = polar(12 + (reach - 12) * flight, angle)
+        if i % 3 == 0 and 2 < frame < 13:
+            with c.at(*tip, angle + frame * 38, size * (1.2 - 0.7 * age)):
+                c.plate([(-3, -2), (3.5, -1), (1, 2.5), (-2, 1.5)], GUNMETAL, flat=True)
+        elif 0 < frame < 7 + size * 4:
+            c.flame(tip, polar(-18 * (1 - age) * size, angle, tip), 2.2 * size * (1 - 0.6 * age))
+    if frame < 3:
+        c.glow(0, 0, 42 + 10 * frame, FIRE, 1 - 0.3 * frame)
+        c.fill(star(0, 0, 40 + 10 * frame, 5, 6, 15), FIRE.shine, 1 - 0.4 * frame)
+    if 0 < frame < 5:
+        c.line(ellipse(0, 0, 26 + 8.5 * frame), FIRE.light, 3 - 0.55 * frame, 0.85 - 0.17 * frame, closed=True)
+    return c
+
+
+@painting("asset/cmeffect/explosion1_ss.png", 3 * SIZE, 5 * SIZE, twin=True)
+def explosion(width, _):
+    size = width // 3
+    r, _ = polar_grid(size, size)
+    cells = []
+    for frame in range(FRAMES):
+        halo = colourise(r, [FIRE.mid, FIRE.dark], 0.7 * min(1, HEAT[frame]) ** 2 * smoothstep(1, 0.3, r / min(1, SPREAD[frame] * 1.2)))
+        cells.append(over(halo, fireball(size, frame), render(fragments(frame), size / SIZE)))
+    return np.vstack([np.hstack(cells[row : row + 3]) for row in range(0, FRAMES, 3)])
+
+
+@painting("asset/explosion_zako1_ss.png", 64, 16)
+def small_explosion(*_):
+    return np.hstack([halved(halved(fireball(64, frame))) for frame in (1, 5, 8, 11)])

@@ -1,0 +1,86 @@
+"""The gunbits and the colour items. Each colour has its own emblem, and its own count of rays and ring arcs."""
+
+import math
+
+from art import *
+
+COLOURS = {"BLUE": BLUE, "RED": RED, "GREEN": GREEN, "YELLOW": YELLOW}
+RAMPS = list(COLOURS.values())
+SYMMETRY = (2, 4, 3, 5)
+
+FIN = path("M17,-3 C11,-13 -2,-17 -17,-13 L-9,-10.5 L-12,-7.5 C-2,-11 6,-8 17,-3")
+
+
+@sheet("asset/cmmyship/gunbit_ss.png", 36, 34, frames=8)
+def gunbit(c, frame):
+    """Three fins roll about a dark crystal, which takes its colour from the glow added over it."""
+
+    def fins(in_front):
+        for i in range(3):
+            lift, depth = polar(1, 120 * i + 15 * frame + 7)
+            if (depth > 0) == in_front:
+                with c.at(scale=(1, math.copysign(max(abs(lift), 0.4), lift))):
+                    c.plate(FIN, PEARL if in_front else PEARL.shaded(0.15), 0.3)
+                    c.line(curve((11, -6.6), (3, -11), (-7, -12.6)), GOLD.mid, 1)
+
+    fins(False)
+    c.plate(blade((-2, 0), (14, 0), 7), GOLD)
+    c.plate(ellipse(-6, 0, 8.6), GOLD, 0.5)
+    c.plate(ellipse(-6, 0, 6.6), GUNMETAL.shaded(0.2), shadow=0)
+    c.disc(-8.2, -2.8, 1.4, WHITE)
+    with c.inside(Shape(box(-18, -17, 36, 34) + [(-18, -17), (-18, 0)] + arc(-6, 0, 7.2, 180, -180) + [(-18, 0)])):
+        fins(True)
+
+
+@painting("asset/cmmyship/gunbit_add_ss.png", 256, 64)
+def gunbit_glows(width, height):
+    r, angle = polar_grid(width // 4, height)
+    glows = []
+    for ramp, rays in zip(RAMPS, SYMMETRY):
+        corona = (0.55 + 0.45 * np.cos(rays * angle)) ** 4 * 0.3 * (1 - r)
+        strength = 0.55 * bell(r, 0.45) + 0.4 * bell(r, 0.1) + corona * smoothstep(0.1, 0.4, r)
+        glows.append(radiance(strength * smoothstep(1, 0.7, r), ramp))
+    return np.hstack(glows)
+
+
+def tail(width, height, ramp):
+    return radiance(0.7 * bell(grid(width, height)[1], 0.6), ramp)
+
+
+for name, colour in COLOURS.items():
+    painting(f"asset/cmmyship/gunbit_tail_{name}.png", 8, 8, ramp=colour)(tail)
+
+# What each weapon does: straight ahead, aimed, circling, fanned.
+EMBLEMS = (
+    [Shape([(x - 3.5, 0), (x - 8, -6), (x - 4, -6), (x + 1, 0)]).mirrored() for x in (1, 7)],
+    [star(0, 0, 9, 2.6, 4)],
+    [sector(0, 0, 4.2, 7.2, a, a + 95) for a in (-80, 40, 160)] + [ellipse(0, 0, 2)],
+    [limb([(-6, 0), polar(14, a, (-6, 0))], [1, 4, 0]) for a in (-34, 0, 34)],
+)
+
+
+@sheet("asset/cmmyship/items.png", 32, 32, frames=4)
+def item(c, frame):
+    ramp = RAMPS[frame]
+    c.plate(star(0, 0, 15.5, None, 8, 22.5), GOLD, flat=True, bevel=1.2)
+    face = star(0, 0, 12, None, 8, 22.5)
+    c.line(face, GOLD.deep, 1.4, closed=True)
+    c.fill(face, c.radial(0, 7, 19, [ramp.mid, ramp.dark, ramp.deep]))
+    with c.inside(face):
+        c.fill(ellipse(-4, -10, 15, 9), ramp.light, 0.3)
+    for stroke in EMBLEMS[frame]:
+        c.line(stroke, ramp.deep, 1.6, closed=True)
+    for stroke in EMBLEMS[frame]:
+        c.fill(stroke, ramp.shine)
+
+
+@sheet("asset/cmmyship/items_ring.png", 64, 64, frames=4)
+def item_ring(c, frame):
+    ramp, count = RAMPS[frame], SYMMETRY[frame]
+    for _ in c.around(count):
+        band = limb(arc(0, 0, 27, 0, 290 / count), [0.5, 2.6, 3, 2.6, 0.5])
+        c.line(band, ramp.deep, 1.2, 0.7, closed=True)
+        c.fill(band, ramp.mid)
+        c.line(arc(0, 0, 27, 40 / count, 250 / count), ramp.shine, 0.9)
+        with c.at(angle=325 / count):
+            c.plate(star(27, 0, 3, None, 4), GOLD, 0)
