@@ -1,0 +1,150 @@
+"""The small flyers. Those that turn to any heading are seen from above."""
+
+from art import *
+from asset.cmenemy._parts import barrel, feeler, nozzle
+
+
+@sheet("asset/cmenemy/ZAKO_STRAIGHT_2_ss.png", 70, 32, frames=4)
+def assassin_bug(c, frame):
+    """A lance with swept fins. The first frame is the cold engine of its braking."""
+    if frame:
+        c.flame((15, 0), ((29, 34, 31)[frame - 1], 0), 7 + frame % 2 * 2)
+    for _ in c.both_sides():
+        c.leg([(-7, -5), (-12, -12), (-22, -10)], 2.8, STEEL)
+        c.plate("M-3,-6 L9,-14 L23,-15 L14,-10 L11,-4", STEEL)
+        c.lamp([(9, -12.4), (15, -13), (13, -11.4), (8, -10.8)], FIRE)
+    nozzle(c, 18, 0, 9, 10)
+    c.segments([(0, 0), (12, 0)], [13, 12, 9], 3, GUNMETAL)
+    c.plate(shape([(-34, 0), (-22, -2), (-20, -3.6), (-12, -3)]).mirrored(), BONE, axis=0)
+    for _ in c.both_sides():
+        c.plate("M-7,-1 Q-8,-10 1,-10.5 Q10,-10 17,-6 Q6,-5 -7,-1", COBALT)
+        c.seam(curve((1, -9.5), (3, -7), (2, -4.5)), COBALT)
+    c.plate(curve((-20, 0, SHARP), (-13, -6.5), (-3, -8, SHARP), (-4, -4, SHARP), (3, 0)).mirrored(), COBALT, axis=0)
+    c.eye(-9, 0, 3.3, FIRE)
+
+
+@picture("asset/cmenemy/ZAKO_STRAIGHT_3.png", 48, 48)
+def hawk_moth(c):
+    """A delta of plated wings."""
+    c.flame((13, 0), (24, 0), 5)
+    for _ in c.both_sides():
+        feeler(c, (-14, -2), (-19, -6), (-18, -13), width=2.2)
+        c.plate("M0,-3 L11,-15 Q17,-14 19,-10 L14,-8 L16,-5 L8,-2", BRASS)
+        c.plate("M-11,-3 Q-7,-16 15,-23 L10,-17 L12,-14 L6,-11 L7,-8 L0,-2", VERDIGRIS)
+        c.plate(limb(curve((-10, -4), (-2, -15), (15, -22.5)), [3.4, 2.8, 0]), BONE)
+        c.lamp(ellipse(0, 0, 3.4, 1.5).turned(-42).moved(1.5, -11.5), YELLOW)
+    c.segments([(-2, 0), (14, 0)], [10, 10, 5], 4, [STEEL, GUNMETAL])
+    c.plate(blob((-19, 0, SHARP), (-12, -5.5), (-4, -6), (2, 0, SHARP), (-4, 6), (-12, 5.5)), VERDIGRIS, axis=0)
+    c.eye(-9, 0, 3.2)
+
+
+@sheet("asset/cmenemy/ZAKO_SIN_1_ss.png", 52, 63, frames=2)
+def swallowtail(c, frame):
+    """A butterfly whose wings are glowing panes in an armoured frame."""
+    for _ in c.both_sides():
+        feeler(c, (-14, -2), (-20, -4), (-24, -10))
+        with c.at(0, -2, scale=(1, (1, 0.8)[frame])):
+            hind = path("M0,0 Q5,-19 15,-18 Q19,-16 18,-12 L25,-11 L17,-8 Q12,-1 0,0")
+            c.plate(hind, PLUM, flat=True)
+            c.membrane(blade((4, -3), (16, -15), 8), FIRE, veins=2, opacity=0.95)
+            c.plate("M-7,0 Q-19,-14 -14,-28 Q-4,-28 5,-21 L4,-17 L6,-14 Q4,-5 0,0", PLUM, flat=True)
+            for tip in ((-11, -23), (-4.5, -23), (2, -19)):
+                c.membrane(blade((-4, -3), tip, 4.6), MAGENTA, veins=0, opacity=0.95)
+            c.plate(limb(curve((-7, -1), (-14.5, -14), (-14, -28.5)), [3.6, 3, 0.6]), BONE)
+    c.segments([(1, 0), (18, 0)], [9, 9, 3], 5, [BRASS, GUNMETAL])
+    c.plate(ellipse(-3, 0, 7.5, 6), STEEL)
+    c.vents((-4, 0), (1, 0), 3, 6)
+    c.eye(-11, 0, 3.8, YELLOW, BRASS)
+
+
+@picture("asset/cmenemy/ZAKO_HOMING_1.png", 54, 44)
+def stag_beetle(c):
+    """Chases with open jaws."""
+    c.flame((16, 0), (27, 0), 6)
+    for _ in c.both_sides():
+        c.leg([(-2, -7), (1, -17), (-6, -21)], 3, STEEL)
+        c.leg([(7, -7), (14, -17), (24, -17)], 3, STEEL)
+        c.plate("M-9,-4 L-10,-11 Q-21,-16 -26,-4 L-21,-8 L-19,-4.5 L-17,-8.5 L-14,-4", BONE)
+    c.plate(ellipse(8, 0, 10, 8), GUNMETAL)
+    c.vents((7, 0), (16, 0), 4, 4, GUNMETAL, heat=FIRE)
+    for _ in c.both_sides():
+        c.plate("M-1,-0.5 L-1,-10 Q12,-17 20,-5 Q9,-3 -1,-0.5", BRASS)
+        c.seam(curve((2, -7), (9, -9), (16, -7)), BRASS)
+    c.plate(shape([(-15, -3), (-11, -9.5), (-2, -11), (1, -5)]).mirrored(), GUNMETAL)
+    c.eye(-7, 0, 4, RED, BRASS)
+
+
+@picture("asset/cmenemy/ZAKO_UTURN_1.png", 48, 48)
+def whirligig(c):
+    """Three sickle legs round an eye; it is always spinning."""
+    for _ in c.around(3):
+        c.leg([(4, 5), (10, 11), (18, 8)], 3.4, GUNMETAL)
+    for _ in c.around(3):
+        c.plate("M5,-12 Q-2,-25 -15,-17.5 Q-7,-18 -6,-10", BONE)
+        c.plate("M11,-2 Q13,-17 -1,-20 L1,-15 L-4,-14 L-3,-5", COPPER)
+        c.seam(curve((7.5, -12), (4, -11), (2, -8)), COPPER)
+    c.plate(star(0, 0, 10, 8.4, 9), STEEL)
+    c.eye(0, 0, 4.8, GREEN)
+
+
+@picture("asset/cmenemy/ZAKO_BULLET_DEST.png", 44, 44)
+def burr(c):
+    """The shot that can be shot down: armoured, unlike a true bullet, but as bright as one."""
+    c.glow(0, 0, 22, FIRE, 0.9, hot=False)
+    for _ in c.around(4, 45):
+        c.plate([(8, -5), (21, 0), (8, 5)], BONE)
+    c.disc(0, 0, 14.5, INK)
+    c.disc(0, 0, 13, FIRE.light)
+    for _ in c.around(4):
+        c.plate(sector(0, 0, 8, 14.5, -33, 33), CRIMSON)
+    c.eye(0, 0, 7, FIRE, None)
+
+
+@picture("asset/cmenemy/ZAKO_LASER_1/parts1.png", 88, 40)
+def cicada_wings(c):
+    """Hinged at the middle of the picture, as its gun and wing case are."""
+    for angle, length in ((14, 33), (0, 41)):
+        with c.at(angle=angle):
+            c.membrane(blade((0, 0), (length, 0), 11, 1.5), YELLOW, opacity=0.75)
+    c.line([(0, 0), (24, -5)], INK, 1.2)
+
+
+@picture("asset/cmenemy/ZAKO_LASER_1/parts2.png", 64, 20)
+def cicada_gun(c):
+    barrel(c, (-2, 0), (-28, 0), 7, heat=CYAN)
+    c.plate(box(-11, -4.5, 18, 9, 2.5), BRASS)
+    c.joint(0, 0, 3)
+
+
+@picture("asset/cmenemy/ZAKO_LASER_1/parts3.png", 88, 44)
+def cicada(c):
+    c.flame((30, 1), (44, 1), 8)
+    nozzle(c, 33, 1, 9, 11)
+    c.segments([(-2, 0), (27, 1)], [22, 22, 11], 5, [STEEL, GUNMETAL])
+    c.vents((4, -4), (20, -3), 5, 5, GUNMETAL, heat=CYAN)
+    c.plate(ellipse(-11, 0, 13, 12), GUNMETAL)
+    c.plate(blade((-26, 5), (-39, 7), 6, -2), BONE)
+    c.plate(ellipse(-25, 0, 9, 8.5), GUNMETAL)
+    feeler(c, (-27, -7), (-32, -15), (-23, -20))
+    c.plate("M-38,-1 Q-31,-13 -17,-13 L-18,-4 Q-28,-8 -38,-1", CRIMSON)
+    c.plate("M-21,-5 Q-22,-16 -8,-16 L0,-18 L-3,-9 L-5,3 Q-16,4 -21,-5", BONE)
+    c.seam(curve((-12, -15), (-10, -7), (-12, 2)), BONE)
+    c.rivets([(-16, -10), (-15.5, -2)], 3)
+    c.eye(-26, 1, 4.2, CYAN)
+
+
+@picture("asset/cmenemy/ZAKO_LASER_1/parts4.png", 68, 28)
+def cicada_keel(c):
+    c.plate("M-4,-3 Q14,0 31,-5 Q26,8 6,8 Q-3,6 -4,-3", CRIMSON)
+    c.vents((9, 3), (20, 2), 4, 4, CRIMSON, slant=20)
+    c.joint(0, 1, 2.6)
+
+
+@picture("asset/cmenemy/ZAKO_LASER_1/parts5.png", 84, 36)
+def cicada_wing_case(c):
+    case = path("M-4,2 Q-3,-8 10,-7 Q28,-5 39,10 Q18,14 3,10 Q-3,8 -4,2")
+    c.plate(case, BONE)
+    with c.inside(case):
+        c.plate("M19,-9 L42,0 L42,16 L17,16 L24,4", CRIMSON)
+    c.seam(curve((4, -1), (12, 0), (20, 3)), BONE)
+    c.joint(0, 1, 3.2)
