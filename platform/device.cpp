@@ -1,5 +1,10 @@
 #include "platform/device.hpp"
 
+#include "platform/crypto.hpp"
+#include "platform/storage.hpp"
+
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 DeviceInfo deviceProfile(Device device, std::string deviceID) {
@@ -32,6 +37,16 @@ DeviceInfo deviceProfile(Device device, std::string deviceID) {
         break;
     }
     return info;
+}
+
+std::string stableDeviceID(Storage& storage) {
+    constexpr std::string_view BOX = "device";
+    nlohmann::json box = storage.load(BOX);
+    if (!box["id"].is_string()) {
+        box["id"] = hexadecimal(randomBytes(16));
+        storage.save(BOX, box);
+    }
+    return box["id"];
 }
 
 } // namespace platform

@@ -48,6 +48,15 @@ public:
 // Every byte but letters, digits and "-._~" as "%" and two upper-case hexadecimal digits.
 [[nodiscard]] std::string percentEncode(std::string_view text);
 
+// Undoes `percentEncode`, and reads "+" as a space. A "%" without two hexadecimal digits stands for itself.
+[[nodiscard]] std::string percentDecode(std::string_view text);
+
+// The decoded pairs of "name=value&name=value", in order.
+using Form = std::vector<std::pair<std::string, std::string>>;
+[[nodiscard]] Form parseForm(std::string_view text);
+// The first value of that name, or null.
+[[nodiscard]] const std::string* findField(const Form& form, std::string_view name);
+
 // Whether it is an http or https address, free of control characters.
 [[nodiscard]] bool isWebAddress(std::string_view url);
 

@@ -1,6 +1,6 @@
 #include "platform/headless/http.hpp"
 
-#include "platform/desktop/files.hpp"
+#include "platform/files.hpp"
 
 #include <algorithm>
 #include <stdexcept>

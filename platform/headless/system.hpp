@@ -1,8 +1,8 @@
 // A device that notes what is asked of it.
 #pragma once
 
-#include "platform/desktop/files.hpp"
 #include "platform/device.hpp"
+#include "platform/files.hpp"
 
 #include <optional>
 #include <vector>

@@ -12,6 +12,12 @@ namespace platform {
 // All or nothing, also across a power cut. Only this user can read the file.
 bool writeFile(const std::string& path, std::string_view contents);
 
+// With its parents; only this user can enter it. True when it exists afterwards.
+bool makeFolder(const std::string& path);
+
+// The baked assets lie beside the running program.
+[[nodiscard]] std::string assetFolder();
+
 // Only this user can enter it. Throws std::system_error when it cannot be made.
 class TemporaryFolder {
 public:

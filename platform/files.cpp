@@ -1,4 +1,4 @@
-#include "platform/desktop/files.hpp"
+#include "platform/files.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -64,6 +64,17 @@ bool writeFile(const std::string& path, std::string_view contents) {
     const Descriptor folder(::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_CLOEXEC));
     if (folder.isOpen()) ::fsync(folder.get());
     return true;
+}
+
+bool makeFolder(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::create_directories(path, error)) fs::permissions(path, fs::perms::owner_all, error);
+    return fs::is_directory(path, error);
+}
+
+std::string assetFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
 }
 
 TemporaryFolder::TemporaryFolder()

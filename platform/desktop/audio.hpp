@@ -1,0 +1,37 @@
+// Audio on SDL2_mixer, mixed in floating point and limited. Without a device it keeps its state and is silent.
+#pragma once
+
+#include "platform/clockedaudio.hpp"
+
+namespace platform {
+
+// The mixer is one to a process, and so is this.
+class DesktopAudio final : public ClockedAudio {
+public:
+    static constexpr int SAMPLE_RATE = 44'100;
+
+    DesktopAudio(Scheduler& scheduler, std::string assetFolder);
+    ~DesktopAudio() override;
+
+    SoundId loadSound(std::string_view path) override;
+    void disposeSound(SoundId sound) override;
+    void playSound(SoundId sound) override;
+
+    [[nodiscard]] bool hasDevice() const;
+
+private:
+    struct Mixer;
+
+    void openStream(std::string_view path, int loops) override;
+    void closeStream() override;
+    bool advanceStream() override;
+    void streamVolumeChanged() override;
+    void streamPauseChanged() override;
+    void stopSounds() override;
+
+    std::unique_ptr<Mixer> mixer_; // null without a device
+    bool isEndless_ = false;
+    Handle reporting_;
+};
+
+} // namespace platform

@@ -1,0 +1,174 @@
+#include "platform/desktop/http.hpp"
+
+#include "platform/ascii.hpp"
+#include "platform/completion.hpp"
+#include "platform/files.hpp"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <future>
+
+namespace platform {
+namespace {
+
+constexpr long MAX_REDIRECTS = 5;
+constexpr int ABANDON_CHECK_MILLISECONDS = 20;
+constexpr const char* PROTOCOLS = "http,https";
+
+template <auto release>
+struct Releaser {
+    void operator()(auto* object) const { release(object); }
+};
+
+template <class T, auto release>
+using Owned = std::unique_ptr<T, Releaser<release>>;
+
+bool isLoopback(const std::string& url) {
+    const Owned<CURLU, curl_url_cleanup> parts(curl_url());
+    char* text = nullptr;
+    curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
+    if (curl_url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) return false;
+    const std::string host = lowerCase(text);
+    curl_free(text);
+    return host == "localhost" || host == "[::1]" || (host.starts_with("127.") && isDigit(host.back()));
+}
+
+// Gathers what libcurl receives.
+struct Reply {
+    std::size_t maxSize;
+    HttpResponse response;
+
+    static std::size_t onBody(char* bytes, std::size_t /*one*/, std::size_t count, void* self) {
+        Reply& reply = *static_cast<Reply*>(self);
+        if (count > reply.maxSize - reply.response.body.size()) return 0;
+        reply.response.body.append(bytes, count);
+        return count;
+    }
+
+    static std::size_t onHeader(char* bytes, std::size_t /*one*/, std::size_t count, void* self) {
+        HttpResponse& response = static_cast<Reply*>(self)->response;
+        const std::string_view line = trimmed({bytes, count});
+        if (line.starts_with("HTTP/")) {
+            response.statusLine = line;
+            response.headers.clear(); // those of a redirect
+        } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+            response.headers.emplace_back(line.substr(0, colon), trimmed(line.substr(colon + 1)));
+        }
+        return count;
+    }
+};
+
+bool isSendable(const HttpRequest& request) {
+    const auto breaksLine = [](const auto& header) {
+        return std::ranges::any_of(header.first + header.second, isControl);
+    };
+    return isWebAddress(request.url) && std::ranges::none_of(request.headers, breaksLine);
+}
+
+void configure(CURL* easy, const HttpRequest& request, curl_slist* headers, Reply& reply) {
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, long{request.timeout}));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L); // do not wait for a name look-up that hangs
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Reply::onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, Reply::onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &reply);
+    if (isLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    if (request.method == HttpRequest::Method::Post) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+    }
+}
+
+// Like curl_easy_perform, but quick to notice that it was abandoned.
+bool run(CURL* easy, const std::atomic<bool>& isAbandoned) {
+    const Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
+    if (curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return false;
+    int count = 0;
+    while (curl_multi_perform(multi.get(), &count) == CURLM_OK && count > 0 && !isAbandoned) {
+        curl_multi_poll(multi.get(), nullptr, 0, ABANDON_CHECK_MILLISECONDS, nullptr);
+    }
+    const CURLMsg* outcome = curl_multi_info_read(multi.get(), &count);
+    const bool isWhole = outcome && outcome->data.result == CURLE_OK;
+    curl_multi_remove_handle(multi.get(), easy);
+    return isWhole;
+}
+
+HttpResponse perform(const HttpRequest& request, const std::atomic<bool>& isAbandoned) {
+    const Owned<CURL, curl_easy_cleanup> easy(curl_easy_init());
+    if (!easy || !isSendable(request)) return {.isError = true};
+
+    // An empty "Expect" spares a large upload the wait for a go-ahead.
+    const Owned<curl_slist, curl_slist_free_all> headers(curl_slist_append(nullptr, "Expect:"));
+    for (const auto& [name, value] : request.headers) curl_slist_append(headers.get(), (name + ": " + value).c_str());
+    Reply reply{.maxSize = request.maxSize};
+    configure(easy.get(), request, headers.get(), reply);
+    if (!run(easy.get(), isAbandoned)) return {.isError = true};
+
+    long status = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    reply.response.status = static_cast<int>(status);
+    if (!request.downloadTo.empty() && !writeFile(request.downloadTo, std::exchange(reply.response.body, {}))) {
+        return {.isError = true};
+    }
+    return std::move(reply.response);
+}
+
+} // namespace
+
+struct CurlHttp::Transfer {
+    Completion<const HttpResponse&> completion;
+    std::atomic<bool> isAbandoned = false;
+    std::future<HttpResponse> response; // joins its thread when it dies
+
+    ~Transfer() { isAbandoned = true; }
+};
+
+CurlHttp::CurlHttp() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+CurlHttp::~CurlHttp() {
+    transfers_.clear();
+    curl_global_cleanup();
+}
+
+Handle CurlHttp::request(HttpRequest request, std::function<void(const HttpResponse&)> onComplete) {
+    Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>());
+    transfer.completion = Completion<const HttpResponse&>(std::move(onComplete));
+    transfer.response = std::async(std::launch::async, perform, std::move(request), std::cref(transfer.isAbandoned));
+    return transfer.completion.handle();
+}
+
+HttpResponse CurlHttp::requestBlocking(const HttpRequest& request) {
+    return perform(request, false);
+}
+
+void CurlHttp::poll() {
+    // Callbacks may add transfers.
+    for (std::size_t i = 0, count = transfers_.size(); i < count; ++i) {
+        Transfer& transfer = *transfers_[i];
+        if (!transfer.completion.isWanted()) transfer.isAbandoned = true;
+        if (transfer.response.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            transfer.completion.run(transfer.response.get());
+        }
+    }
+    std::erase_if(transfers_, [](const auto& transfer) { return !transfer->response.valid(); });
+}
+
+void CurlHttp::finishAll() {
+    while (!transfers_.empty()) {
+        const auto oldest = std::move(transfers_.front());
+        transfers_.erase(transfers_.begin());
+        if (oldest->completion.isWanted()) oldest->completion.run(oldest->response.get());
+    }
+}
+
+} // namespace platform

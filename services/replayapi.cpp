@@ -1,0 +1,127 @@
+#include "services/replayapi.hpp"
+
+#include "platform/ascii.hpp"
+#include "platform/crypto.hpp"
+#include "platform/http.hpp"
+#include "services/replaystore.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace services {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::size_t USER_ID_BYTES = 16;
+constexpr std::size_t MAX_TEXT_BYTES = 256;
+constexpr std::ptrdiff_t MAX_FIELDS = 2000; // room for a long list of friends
+constexpr int MAX_DIFFICULTY = 5;
+constexpr int MAX_LIMIT = 100;
+constexpr int MAX_PAGE = 1'000'000;
+constexpr double MAX_SCORE = 1e15;
+
+struct BadField {};
+
+// Reads the fields of a form. Throws BadField at one that is absent or out of bounds.
+class Fields {
+public:
+    explicit Fields(std::string_view body) {
+        if (std::ranges::count(body, '&') > MAX_FIELDS) throw BadField();
+        form_ = platform::parseForm(body);
+    }
+
+    [[nodiscard]] bool has(std::string_view name) const { return platform::findField(form_, name) != nullptr; }
+
+    [[nodiscard]] std::string_view text(std::string_view name, std::size_t maxBytes = MAX_TEXT_BYTES) const {
+        const std::string* value = platform::findField(form_, name);
+        if (!value || value->size() > maxBytes) throw BadField();
+        return *value;
+    }
+
+    template <class Number>
+    [[nodiscard]] Number number(std::string_view name, Number least, Number most) const {
+        const auto value = platform::parseNumber<Number>(text(name));
+        if (!value || !(*value >= least && *value <= most)) throw BadField();
+        return *value;
+    }
+
+    // The values of "name[0]", "name[1]" and so on.
+    [[nodiscard]] std::vector<std::string_view> list(const std::string& name) const {
+        std::vector<std::string_view> values;
+        for (const auto& [key, value] : form_) {
+            if (key.starts_with(name + '[')) values.push_back(value);
+        }
+        return values;
+    }
+
+private:
+    platform::Form form_;
+};
+
+Reply jsonReply(const json& value) {
+    return {.body = value.dump(-1, ' ', false, json::error_handler_t::replace)};
+}
+
+bool isReplayText(std::string_view text) {
+    // Only the outermost level is built: the lists below it are checked and dropped.
+    const auto keepsTop = [](int depth, json::parse_event_t, json&) { return depth <= 1; };
+    const json record = json::parse(text, keepsTop, false);
+    return record.is_object() && record.contains("header") && record["header"].is_object();
+}
+
+// Any user id is taken: a player who got none yet, or got it from another server, may still upload.
+Reply save(ReplayStore& store, Shelf shelf, const Fields& fields) {
+    Upload upload{.userId = fields.text("id"),
+                  .name = fields.text("name"),
+                  .score = fields.number("score", 0.0, MAX_SCORE),
+                  .difficulty = fields.number("difficulty", 1, MAX_DIFFICULTY),
+                  .data = fields.text("data", std::string::npos)};
+    if (fields.has("gcid")) upload.gcid = fields.text("gcid");
+    if (upload.userId.empty() || !isReplayText(upload.data)) return refusal(BAD_REQUEST);
+    const std::int64_t id = store.save(shelf, upload);
+    return jsonReply({{"result", "success"}, {"id", id}});
+}
+
+Reply load(ReplayStore& store, Shelf shelf, const Fields& fields) {
+    auto data = store.load(shelf, fields.number<std::int64_t>("id", 0, INT64_MAX));
+    return data ? Reply{.body = std::move(*data)} : refusal(NOT_FOUND);
+}
+
+Reply list(ReplayStore& store, Shelf shelf, const Fields& fields) {
+    ListQuery query{.limit = fields.number("limit", 1, MAX_LIMIT),
+                    .page = fields.number("page", 0, MAX_PAGE),
+                    .byScore = fields.has("highscore") && fields.text("highscore") == "true",
+                    .gcids = fields.list("gcids")};
+    if (fields.has("difficulty")) query.difficulty = fields.number("difficulty", 1, MAX_DIFFICULTY);
+    if (fields.has("difficulty_range")) query.maxDifficulty = fields.number("difficulty_range", 1, MAX_DIFFICULTY);
+    if (fields.has("id")) query.userId = fields.text("id");
+
+    json entries = json::array();
+    for (const ListEntry& entry : store.list(shelf, query)) {
+        const bool isWhole = entry.score == std::floor(entry.score);
+        entries.push_back({{"id", entry.id},
+                           {"name", entry.name},
+                           {"difficulty", entry.difficulty},
+                           {"score", isWhole ? json(std::llround(entry.score)) : json(entry.score)},
+                           {"datetime", entry.datetime}});
+    }
+    return jsonReply(entries);
+}
+
+} // namespace
+
+Reply answerReplayRequest(ReplayStore& store, bool isTest, std::string_view file, std::string_view form) {
+    if (file == "getid.php") return jsonReply({{"id", platform::hexadecimal(platform::randomBytes(USER_ID_BYTES))}});
+    const auto answer = file == "save.php" ? save : file == "load.php" ? load : file == "list.php" ? list : nullptr;
+    if (!answer) return refusal(NOT_FOUND);
+    try {
+        const Fields fields(form);
+        return answer(store, {.isTest = isTest, .revision = fields.text("revision")}, fields);
+    } catch (const BadField&) {
+        return refusal(BAD_REQUEST);
+    }
+}
+
+} // namespace services

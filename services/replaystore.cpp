@@ -1,0 +1,142 @@
+#include "services/replaystore.hpp"
+
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace services {
+namespace {
+
+constexpr int BUSY_MILLISECONDS = 5000;
+
+// `data` comes last, so that a listing never reads past it.
+constexpr const char* SCHEMA = R"(
+    PRAGMA synchronous = FULL;
+    BEGIN;
+    CREATE TABLE IF NOT EXISTS replays (
+        id INTEGER PRIMARY KEY,
+        is_test INTEGER NOT NULL,
+        revision TEXT NOT NULL,
+        user_id TEXT NOT NULL,
+        gcid TEXT,
+        name TEXT NOT NULL,
+        difficulty INTEGER NOT NULL,
+        score REAL NOT NULL,
+        uploaded INTEGER NOT NULL DEFAULT (strftime('%s', 'now')),
+        data TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS replays_by_score ON replays (is_test, revision, score);
+    COMMIT;
+)";
+
+void check(sqlite3* database, int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    throw std::runtime_error(std::string("replay database: ") + sqlite3_errmsg(database));
+}
+
+class Statement {
+public:
+    // The values are bound to ?1, ?2 and so on.
+    Statement(sqlite3* database, const char* sql, const auto&... values) : database_(database) {
+        sqlite3_stmt* prepared = nullptr;
+        check(database, sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr));
+        statement_.reset(prepared);
+        int index = 0;
+        (check(database, bind(++index, values)), ...);
+    }
+
+    bool nextRow() {
+        const int result = sqlite3_step(statement_.get());
+        check(database_, result);
+        return result == SQLITE_ROW;
+    }
+
+    [[nodiscard]] std::int64_t integer(int column) const { return sqlite3_column_int64(statement_.get(), column); }
+    [[nodiscard]] double real(int column) const { return sqlite3_column_double(statement_.get(), column); }
+    [[nodiscard]] std::string text(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));
+        return {bytes, bytes + sqlite3_column_bytes(statement_.get(), column)};
+    }
+
+private:
+    int bind(int index, std::integral auto value) { return sqlite3_bind_int64(statement_.get(), index, value); }
+    int bind(int index, double value) { return sqlite3_bind_double(statement_.get(), index, value); }
+    int bind(int index, std::string_view value) {
+        const char* bytes = value.empty() ? "" : value.data();
+        return sqlite3_bind_text64(statement_.get(), index, bytes, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    template <class T>
+    int bind(int index, const std::optional<T>& value) {
+        return value ? bind(index, *value) : sqlite3_bind_null(statement_.get(), index);
+    }
+
+    sqlite3* database_;
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement_{nullptr, sqlite3_finalize};
+};
+
+} // namespace
+
+sqlite3* ReplayStore::database() {
+    if (!database_) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open(file_.c_str(), &opened);
+        std::shared_ptr<sqlite3> owner(opened, sqlite3_close);
+        check(opened, result);
+        sqlite3_busy_timeout(opened, BUSY_MILLISECONDS);
+        check(opened, sqlite3_exec(opened, SCHEMA, nullptr, nullptr, nullptr));
+        database_ = std::move(owner);
+    }
+    return database_.get();
+}
+
+void ReplayStore::open() {
+    const std::lock_guard lock(mutex_);
+    database();
+}
+
+std::int64_t ReplayStore::save(Shelf shelf, const Upload& upload) {
+    constexpr const char* SQL = R"(
+        INSERT INTO replays (is_test, revision, user_id, gcid, name, difficulty, score, data)
+        VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8))";
+    const std::lock_guard lock(mutex_);
+    Statement insert(database(), SQL, shelf.isTest, shelf.revision, upload.userId, upload.gcid, upload.name,
+                     upload.difficulty, upload.score, upload.data);
+    insert.nextRow();
+    return sqlite3_last_insert_rowid(database());
+}
+
+std::optional<std::string> ReplayStore::load(Shelf shelf, std::int64_t id) {
+    constexpr const char* SQL = "SELECT data FROM replays WHERE is_test = ?1 AND revision = ?2 AND id = ?3";
+    const std::lock_guard lock(mutex_);
+    Statement select(database(), SQL, shelf.isTest, shelf.revision, id);
+    return select.nextRow() ? std::optional(select.text(0)) : std::nullopt;
+}
+
+std::vector<ListEntry> ReplayStore::list(Shelf shelf, const ListQuery& query) {
+    // Of two equal scores the earlier ranks higher.
+    constexpr const char* SQL = R"(
+        SELECT id, name, difficulty, score, datetime(uploaded, 'unixepoch', 'localtime') FROM replays
+        WHERE is_test = ?1 AND revision = ?2
+            AND (?3 IS NULL OR difficulty = ?3)
+            AND (?4 IS NULL OR difficulty <= ?4)
+            AND (?5 IS NULL OR user_id = ?5)
+            AND (?6 = '[]' OR gcid IN (SELECT value FROM json_each(?6)))
+        ORDER BY iif(?7, score, id) DESC, id
+        LIMIT ?8 OFFSET ?8 * ?9)";
+    const std::string gcids =
+        nlohmann::json(query.gcids).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::lock_guard lock(mutex_);
+    Statement select(database(), SQL, shelf.isTest, shelf.revision, query.difficulty, query.maxDifficulty, query.userId,
+                     gcids, query.byScore, query.limit, query.page);
+    std::vector<ListEntry> entries;
+    while (select.nextRow()) {
+        entries.push_back({.id = select.integer(0),
+                           .name = select.text(1),
+                           .difficulty = static_cast<int>(select.integer(2)),
+                           .score = select.real(3),
+                           .datetime = select.text(4)});
+    }
+    return entries;
+}
+
+} // namespace services

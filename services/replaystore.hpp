@@ -1,0 +1,69 @@
+// The replay server's database.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace services {
+
+// Replays on one shelf are neither listed nor loaded from another.
+struct Shelf {
+    bool isTest = false;
+    std::string_view revision;
+};
+
+struct Upload {
+    std::string_view userId;
+    std::string_view name;
+    std::optional<std::string_view> gcid;
+    double score = 0;
+    int difficulty = 0;
+    std::string_view data;
+};
+
+struct ListQuery {
+    int limit = 0;
+    int page = 0;
+    bool byScore = false; // else the newest first
+    std::optional<int> difficulty;
+    std::optional<int> maxDifficulty;
+    std::optional<std::string_view> userId;
+    std::vector<std::string_view> gcids; // when there are any, only these players' replays
+};
+
+struct ListEntry {
+    std::int64_t id = 0;
+    std::string name;
+    int difficulty = 0;
+    double score = 0;
+    std::string datetime;
+};
+
+// Any thread may call it. Every operation throws std::runtime_error when the database fails.
+class ReplayStore {
+public:
+    // The file is not touched until it is needed.
+    explicit ReplayStore(std::string file) : file_(std::move(file)) {}
+
+    void open();
+    // The replay is on the disk when this returns its id.
+    std::int64_t save(Shelf shelf, const Upload& upload);
+    std::optional<std::string> load(Shelf shelf, std::int64_t id);
+    std::vector<ListEntry> list(Shelf shelf, const ListQuery& query);
+
+private:
+    sqlite3* database();
+
+    std::string file_;
+    std::mutex mutex_;
+    std::shared_ptr<sqlite3> database_;
+};
+
+} // namespace services

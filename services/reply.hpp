@@ -1,0 +1,31 @@
+// A request and its reply, apart from any socket.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace services {
+
+struct Request {
+    std::string_view method;
+    std::string_view target; // the path and its query, as sent
+    std::string_view body;
+};
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string_view contentType = "application/json";
+};
+
+inline constexpr int BAD_REQUEST = 400;
+inline constexpr int NOT_FOUND = 404;
+inline constexpr int WRONG_METHOD = 405;
+inline constexpr int TOO_LARGE = 413;
+inline constexpr int SERVER_FAULT = 500;
+
+inline Reply refusal(int status) {
+    return {.status = status, .body = R"({"result":"error"})"};
+}
+
+} // namespace services

@@ -1,0 +1,28 @@
+// Everything that the replay host answers, with no socket in sight.
+#pragma once
+
+#include "services/replaystore.hpp"
+#include "services/reply.hpp"
+
+namespace services {
+
+class Site {
+public:
+    static constexpr std::string_view RELEASE_PATH = "/ombrax_replay/";
+    static constexpr std::string_view TEST_PATH = "/_test_ombrax_replay/";
+    static constexpr std::size_t MAX_BODY_BYTES = std::size_t{8} << 20; // a whole game is about one megabyte
+
+    Site(std::string databaseFile, std::string assetFolder)
+        : store_(std::move(databaseFile)), assetFolder_(std::move(assetFolder)) {}
+
+    // Takes any bytes, on any thread, and never throws for what a request holds or for a failing database.
+    [[nodiscard]] Reply answer(const Request& request);
+
+    [[nodiscard]] ReplayStore& store() { return store_; }
+
+private:
+    ReplayStore store_;
+    std::string assetFolder_;
+};
+
+} // namespace services
