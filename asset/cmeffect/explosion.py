@@ -9,24 +9,24 @@ FRAMES = 15
 SIZE = 128
 FLAME = [SMOKE.deep, FIRE.deep, FIRE.dark, FIRE.mid, FIRE.light, FIRE.shine]
 
-#         frame 1                       6                           11                       15
-SPREAD = (0.2, 0.42, 0.58, 0.69, 0.77, 0.83, 0.87, 0.9, 0.93, 0.95, 0.97, 0.98, 0.99, 1.0, 1.0)
-HEAT = (1.9, 1.6, 1.42, 1.28, 1.17, 1.08, 0.97, 0.84, 0.68, 0.52, 0.36, 0.22, 0.1, 0.0, 0.0)
-DECAY = (0, 0, 0, 0, 0, 0, 0, 0.04, 0.1, 0.18, 0.28, 0.4, 0.53, 0.67, 0.82)
+# By frame: the size of the cloud, its temperature, and how much of it has thinned away.
+SPREAD = (0.3, 0.52, 0.68, 0.79, 0.87, 0.93, 0.97, 1.0, 1.02, 1.04, 1.06, 1.07, 1.08, 1.09, 1.1)
+HEAT = (1.9, 1.6, 1.38, 1.22, 1.1, 1.0, 0.93, 0.85, 0.75, 0.62, 0.48, 0.34, 0.2, 0.0, 0.0)
+DECAY = (0, 0, 0, 0, 0, 0, 0, 0.07, 0.15, 0.23, 0.31, 0.39, 0.47, 0.56, 0.68)
 
 
 def billows(size, frame):
     """The height of the nearest of many swelling spheres, and how far each pixel is from that sphere's rim."""
     x, y = (axis / SPREAD[frame] for axis in grid(size, size))
-    churn = 0.16 + 0.012 * frame
-    x, y = (axis + churn * (noise(size, size, size / 7, seed, 4) - 0.5) for axis, seed in ((x, 1), (y, 2)))
+    churn = 0.12 + 0.01 * frame
+    x, y = (axis + churn * (noise(size, size, size / 8, seed, 4, 0.6) - 0.5) for axis, seed in ((x, 1), (y, 2)))
     height, dome, rng = np.full(x.shape, -1.0), np.zeros(x.shape), seeded(5)
-    for i in range(46):
-        out = 0.66 * (i / 45) ** 0.55 * rng.uniform(0.85, 1.1)
+    for i in range(60):
+        out = 0.64 * (i / 59) ** 0.55 * rng.uniform(0.82, 1.14)
         cx, cy = polar(out * (0.92 + 0.01 * frame), i * 137.5 + rng.uniform(-18, 18))
-        radius = rng.uniform(0.24, 0.36) * (1 - 0.72 * out)
+        radius = rng.uniform(0.17, 0.31) * (1 - 0.72 * out)
         rise = np.sqrt(np.clip(1 - ((x - cx) ** 2 + (y - cy) ** 2) / radius**2, 0, 1))
-        top = np.where(rise > 0, rise * radius + 0.45 * (0.6 - out**2) + rng.uniform(0, 0.06), -1)
+        top = np.where(rise > 0, rise * radius + 0.3 * (0.6 - out**2) + rng.uniform(0, 0.06), -1)
         dome, height = np.where(top > height, rise, dome), np.maximum(top, height)
     return np.maximum(height, 0), dome, np.hypot(x, y)
 
@@ -34,21 +34,24 @@ def billows(size, frame):
 def fireball(size, frame):
     height, dome, r = billows(size, frame)
     grain = noise(size, size, size / 9, seed=3, octaves=4, roughness=0.6)
-    heat = HEAT[frame] * (0.42 + 0.5 * dome) * (1.12 - 0.62 * r**2) + 0.4 * (grain - 0.5)
+    # Young fire is brightest on the crowns of the billows; as they crust over with soot it survives in the clefts.
+    crust = smoothstep(5, 10, frame) * smoothstep(0.3, 0.7, noise(size, size, size / 4, seed=8, octaves=2) + 0.25 * r)
+    heat = HEAT[frame] * (0.42 + 0.5 * dome) * (1.2 - 0.7 * r**2) + 0.4 * (grain - 0.5)
+    heat += crust * (min(1, HEAT[frame] * 2) * 0.4 * smoothstep(0.8, 0.3, blur(dome, size / 120)) * smoothstep(0.85, 0.4, r) - 0.36 * dome)
     slope_y, slope_x = np.gradient(blur(height + 0.05 * grain, size / 160))
-    lit = np.clip(0.22 + 0.25 * dome + (slope_x * 0.5 + slope_y * 0.87) * size * 0.07 + 0.3 * DECAY[frame], 0, 1)
-    body = blur(dome, size / 90) * (0.35 + 0.65 * grain) * (1 - DECAY[frame] * bell(r, 0.45))
-    cover = smoothstep(0.62 * DECAY[frame], 0.62 * DECAY[frame] + 0.1 + 0.3 * DECAY[frame], body - 0.03)
-    cover *= 1 - 0.6 * DECAY[frame]
+    lit = np.clip(0.16 + 0.25 * dome + (slope_x * 0.5 + slope_y * 0.87) * size * 0.12 + 0.3 * DECAY[frame], 0, 1)
+    body = blur(dome, size / 70) * (0.35 + 0.65 * grain) * (1 - DECAY[frame] * bell(r, 0.45))
+    cover = smoothstep(0.62 * DECAY[frame], DECAY[frame] + 0.24, body - 0.02)
+    cover *= 1 - 0.5 * DECAY[frame]  # thin enough that bullets show through
     return over(colourise(lit, SMOKE, cover), colourise(heat, FLAME, cover * smoothstep(0.14, 0.34, heat)))
 
 
 def fragments(frame):
     c, rng = Canvas(SIZE, SIZE), seeded(9)
     age = frame / (FRAMES - 1)
-    flight = 1 - (1 - age) ** 2.2
+    flight = 1 - (1 - age) ** 3.6
     for i in range(22):
-        angle, reach, size = i * 137.5, rng.uniform(44, 61), rng.uniform(0.6, 1.2)
+        angle, reach, size = i * 137.5, rng.uniform(50, 61), rng.uniform(0.6, 1.2)
         tip = polar(12 + (reach - 12) * flight, angle)
         if i % 3 == 0 and 2 < frame < 13:
             with c.at(*tip, angle + frame * 38, size * (1.2 - 0.7 * age)):
@@ -56,7 +59,7 @@ def fragments(frame):
         elif 0 < frame < 7 + size * 4:
             c.flame(tip, polar(-18 * (1 - age) * size, angle, tip), 2.2 * size * (1 - 0.6 * age))
     if frame < 3:
-        c.glow(0, 0, 42 + 10 * frame, FIRE, 1 - 0.3 * frame)
+        c.glow(0, 0, 42 + 10 * frame, Ramp(*FIRE[1:], WHITE), 1 - 0.3 * frame)
         c.fill(star(0, 0, 40 + 10 * frame, 5, 6, 15), FIRE.shine, 1 - 0.4 * frame)
     if 0 < frame < 5:
         c.line(ellipse(0, 0, 26 + 8.5 * frame), FIRE.light, 3 - 0.55 * frame, 0.85 - 0.17 * frame, closed=True)
@@ -69,7 +72,7 @@ def explosion(width, _):
     r, _ = polar_grid(size, size)
     cells = []
     for frame in range(FRAMES):
-        halo = colourise(r, [FIRE.mid, FIRE.dark], 0.7 * min(1, HEAT[frame]) ** 2 * smoothstep(1, 0.3, r / min(1, SPREAD[frame] * 1.2)))
+        halo = colourise(r, [FIRE.light, FIRE.mid], 0.7 * min(1, HEAT[frame]) ** 2 * smoothstep(1, 0.3, r / min(1, SPREAD[frame] * 1.2)))
         cells.append(over(halo, fireball(size, frame), render(fragments(frame), size / SIZE)))
     return np.vstack([np.hstack(cells[row : row + 3]) for row in range(0, FRAMES, 3)])
 

@@ -15,11 +15,10 @@ def rays(angle, count, seed):
 @painting("asset/cmeffect/boss_crash_center.png", 176, 176, ramp=FIRE, count=26)
 @painting("asset/cmeffect/hitboost.png", 88, 88, ramp=CYAN, count=11)
 @painting("asset/cmeffect/hitenemylaser.png", 72, 72, ramp=RED, count=13)
-@painting("asset/cmeffect/enemy_red_flare.png", 48, 48, ramp=RED, count=6)
 def burst(width, height, ramp, count):
     r, angle = polar_grid(width, height)
     spikes = np.clip(1 - r / (0.25 + 0.85 * rays(angle, count, count)), 0, 1)
-    return radiance((1.15 * spikes + 0.4 * bell(r, 0.5)) * smoothstep(1, 0.75, r), ramp)
+    return radiance((1.1 * spikes**1.7 + 0.5 * bell(r, 0.52)) * smoothstep(1, 0.75, r), ramp)
 
 
 @painting("asset/cmeffect/boss_crash_ring.png", 128, 128, twin=True, ramp=FIRE, rim=0.018)
@@ -34,6 +33,7 @@ def shock_ring(width, height, ramp, rim):
 
 @painting("asset/cmeffect/light_rhombus.png", 64, 64, twin=True, ramp=CYAN)
 @painting("asset/cmeffect/hitshot.png", 40, 40, ramp=CYAN)
+@painting("asset/cmeffect/enemy_red_flare.png", 48, 48, ramp=RED)
 def glint(width, height, ramp):
     x, y = grid(width, height)
     r = np.hypot(x, y)

@@ -8,12 +8,13 @@ COLOURS = {"BLUE": BLUE, "RED": RED, "GREEN": GREEN, "YELLOW": YELLOW}
 RAMPS = list(COLOURS.values())
 SYMMETRY = (2, 4, 3, 5)
 
-FIN = path("M17,-3 C11,-13 -2,-17 -17,-13 L-9,-10.5 L-12,-7.5 C-2,-11 6,-8 17,-3")
+FIN = path("M16,-3 C11,-13 -2,-17 -16,-13 L-9,-10.5 L-12,-7.5 C-2,-11 6,-8 16,-3")
 
 
 @sheet("asset/cmmyship/gunbit_ss.png", 36, 34, frames=8)
 def gunbit(c, frame):
     """Three fins roll about a dark crystal, which takes its colour from the glow added over it."""
+    c.outline = 0.85
 
     def fins(in_front):
         for i in range(3):
@@ -25,10 +26,10 @@ def gunbit(c, frame):
 
     fins(False)
     c.plate(blade((-2, 0), (14, 0), 7), GOLD)
-    c.plate(ellipse(-6, 0, 8.6), GOLD, 0.5)
-    c.plate(ellipse(-6, 0, 6.6), GUNMETAL.shaded(0.2), shadow=0)
+    c.plate(ellipse(-6, 0, 9.4), GOLD, 0.5)
+    c.plate(ellipse(-6, 0, 7.8), OBSIDIAN, gloss=0.3, shadow=0)
     c.disc(-8.2, -2.8, 1.4, WHITE)
-    with c.inside(Shape(box(-18, -17, 36, 34) + [(-18, -17), (-18, 0)] + arc(-6, 0, 7.2, 180, -180) + [(-18, 0)])):
+    with c.inside(Shape(box(-18, -17, 36, 34) + [(-18, -17), (-18, 0)] + arc(-6, 0, 8.2, 180, -180) + [(-18, 0)])):
         fins(True)
 
 
@@ -38,8 +39,8 @@ def gunbit_glows(width, height):
     glows = []
     for ramp, rays in zip(RAMPS, SYMMETRY):
         corona = (0.55 + 0.45 * np.cos(rays * angle)) ** 4 * 0.3 * (1 - r)
-        strength = 0.55 * bell(r, 0.45) + 0.4 * bell(r, 0.1) + corona * smoothstep(0.1, 0.4, r)
-        glows.append(radiance(strength * smoothstep(1, 0.7, r), ramp))
+        strength = (0.85 * bell(r, 0.42) + corona * smoothstep(0.1, 0.4, r)) * smoothstep(1, 0.7, r)
+        glows.append(colourise(bell(r, 0.09), [pure(ramp.mid), ramp.light], strength * 1.5))
     return np.hstack(glows)
 
 

@@ -14,22 +14,22 @@ def flare(c, outline, ramp, heart):
         c.fill(outline.scaled(size**0.6, size, heart), fade)
 
 
-@picture("asset/cmmyship/shot_dragon.png", 44, 18)
+@picture("asset/cmmyship/shot_dragon.png", 48, 18)
 def breath(c):
     flare(c, path("M17,0 Q11,-5 -1,-6 L3,-3.6 L-12,-4 L-6,-1.8 L-21,0").mirrored(), CYAN, (11, 0))
 
 
-@picture("asset/cmmyship/shot_blue.png", 44, 20)
+@picture("asset/cmmyship/shot_blue.png", 48, 20)
 def lance(c):
     flare(c, path("M18,0 L3,-7 L5,-3 L-21,0").mirrored(), BLUE, (9, 0))
 
 
-@picture("asset/cmmyship/shot_red.png", 44, 26)
+@picture("asset/cmmyship/shot_red.png", 48, 26)
 def talon(c):
     flare(c, path("M17,0 Q9,-9 -9,-10.5 Q-1,-6 0,-3 L-20,0").mirrored(), Ramp(*RED[:3], FIRE.light, FIRE.shine), (9, 0))
 
 
-@picture("asset/cmmyship/shot_yellow.png", 44, 22)
+@picture("asset/cmmyship/shot_yellow.png", 48, 22)
 def feather(c):
     flare(c, path("M18,0 L6,-7.5 L-4,-4 L-20,0").mirrored(), YELLOW, (8, 0))
 
@@ -38,7 +38,8 @@ def feather(c):
 def whirl(width, height):
     r, angle = polar_grid(width, height)
     arms = (0.5 + 0.5 * np.cos(3 * angle + 9 * r)) ** 2
-    return radiance((0.2 * bell(r, 0.7) + 0.55 * arms * bell(r - 0.6, 0.25)) * smoothstep(1, 0.8, r), GREEN)
+    strength = (0.25 * bell(r, 0.7) + arms * bell(r - 0.6, 0.25)) * smoothstep(1, 0.8, r)
+    return colourise(strength, [pure(GREEN.mid)] * 4 + [GREEN.light], strength)
 
 
 @painting("asset/cmmyship/boost_dragon.png", 384, 64)

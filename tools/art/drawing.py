@@ -95,10 +95,15 @@ class Drawing:
     def faded(self, opacity):
         return self.group(f'opacity="{opacity:.3f}"')
 
+    def fading(self, clear, solid):
+        """Fades the block in from the point `clear` to the point `solid`: a limb growing out of a body."""
+        ramp = self.linear(*self._placed([clear, solid]), ["#000000", "#ffffff"])
+        name = self.define("mask", f'maskUnits="userSpaceOnUse" {self._region}', f'<rect {self._region} fill="{ramp}"/>')
+        return self.group(f'mask="{name}"')
+
     def filtered(self, primitives):
         """Passes the block through SVG filter primitives. Each use costs a pass over the whole picture."""
-        region = f'x="{self.left}" y="{self.top}" width="{self.width}" height="{self.height}"'
-        name = self.define("filter", f'filterUnits="userSpaceOnUse" {region}', primitives)
+        name = self.define("filter", f'filterUnits="userSpaceOnUse" {self._region}', primitives)
         return self.group(f'filter="{name}"')
 
     def blurred(self, radius):
@@ -135,6 +140,10 @@ class Drawing:
         data = "".join((o if o.area > 0 else Shape(o[::-1])).svg() for o in placed_outlines)
         name = self.define("clipPath", "", f'<path d="{data}"/>')
         return self.group(f'clip-path="{name}"')
+
+    @property
+    def _region(self):
+        return f'x="{self.left}" y="{self.top}" width="{self.width}" height="{self.height}"'
 
     @property
     def _scale(self):

@@ -13,6 +13,13 @@ def mix(a, b, share=0.5):
     return "#" + "".join(f"{round(255 * (x + (y - x) * share)):02x}" for x, y in zip(rgb(a), rgb(b)))
 
 
+def pure(colour):
+    """The hue with no white in it. Added to a scene, it tints where a paler colour would bleach."""
+    channels = rgb(colour)
+    low, high = min(channels), max(channels)
+    return "#" + "".join(f"{round(255 * (channel - low) / (high - low)):02x}" for channel in channels)
+
+
 class Ramp(NamedTuple):
     deep: str
     dark: str

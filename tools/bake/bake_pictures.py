@@ -8,6 +8,7 @@ import os
 import runpy
 import sys
 import traceback
+from collections import Counter
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -89,6 +90,9 @@ def main():
     for source, stamp in stale:
         stamp.file.unlink(missing_ok=True)
         jobs.extend((args.out, stamp, output) for output in outputs_of(source) if args.only in output.paths[0])
+    counts = Counter(output.paths[0] for _, _, output in jobs)
+    if repeated := [path for path, count in counts.items() if count > 1]:
+        sys.exit(f"Declared more than once: {', '.join(repeated)}")
     with multiprocessing.get_context("fork").Pool(args.jobs) as pool:
         results = pool.map(run_job, range(len(jobs)), chunksize=1)
 
