@@ -1,0 +1,53 @@
+"""The words of the endings and the staff roll."""
+
+from art import *
+from asset_ui._frames import *
+
+STORY = [
+    "The serpent fell, and its long night broke open.",
+    "Out poured every dawn it had ever swallowed.",
+    "No one was left below to give thanks.",
+    "The little dragon had not come for thanks.",
+    "It had only missed the morning.",
+]
+
+CREDITS = [
+    ("A GAME BY", ["quorvi"]),
+    ("GAME DESIGN", ["Stages, bosses and the five difficulties", "quorvi"]),
+    ("PROGRAMMING", ["The game, its replays and its tools", "quorvi"]),
+    ("ART AND ANIMATION", ["Dragon, machines and skies", "quorvi"]),
+    ("MUSIC AND SOUND", ["Played on the MuseScore General sound bank", "through abcMIDI and FluidSynth"]),
+    ("BUILT ON FREE SOFTWARE", ["SDL, FreeType and Ogg Vorbis", "curl, cpp-httplib, SQLite and Gumbo", "JSON for Modern C++"]),
+    ("DRAWN WITH", ["Python, NumPy, SciPy and Pillow", "librsvg and fontTools"]),
+    ("TYPEFACES", ["Quattrocento, Play and Open Sans", "Dancing Script and Proggy"]),
+    ("WITH THANKS TO", ["All who give their work away", "and you, who flew all the way"]),
+]
+
+
+def story_line(c, line):
+    prose(c, [line], 22)
+
+
+def credit(c, craft, lines):
+    top = -c.height / 2
+    with c.haloed(NIGHT.deep, 5, 2):
+        Words(craft, 0, top + 24, 19, spacing=0.3).inlay(c, GOLD)
+        rule(c, top + 50, 420)
+    prose(c, lines, 23, y=30)
+
+
+for number, line in enumerate(STORY, 1):
+    picture(f"asset_ui/ending_text{number}.png", 780, 60, line=line)(story_line)
+
+for number, (craft, lines) in enumerate(CREDITS, 1):
+    picture(f"asset_ui/ending_staff_{number:02}.png", 800, 84 + 44 * len(lines), craft=craft, lines=lines)(credit)
+
+
+@picture("asset_ui/ending_staff_10.png", 860, 92)
+def farewell(c):
+    heading(c, "THANK YOU FOR PLAYING", 36, GOLD, FIRE)
+
+
+@picture("asset_ui/ending_digest_text1.png", 860, 170)
+def digest_text(c):
+    prose(c, ["The first guardian has fallen, but the sun still fades.", "Beyond the storm and the drowned ruins,", "the serpent is waiting."], 22, 2.1)
