@@ -22,6 +22,6 @@ def wing_pose(c, pose, root):
 
 @sheet("asset/cmmyship/dragon_ss.png", 133, 64, frames=4, twin=False)
 def whole(c, frame):
-    with c.at(0, 11, scale=0.55):
+    with c.at(0, 9.5, scale=0.55):
         body(c)
         wings(c, (RAISED, HALF_RAISED, LEVEL, LOWERED)[frame])
