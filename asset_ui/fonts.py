@@ -84,8 +84,11 @@ def glyph(strokes):
     return pen.glyph()
 
 
-@emit("fonts/ombrax.ttf")
-def number_font(target):
+@emit("fonts/ombrax.ttf", ascent=ASCENT)
+@emit("fonts/ombrax-ios.ttf", ascent=ASCENT - 220)
+@emit("fonts/ombrax-android.ttf", ascent=ASCENT - 460)
+def number_font(target, ascent):
+    """The phones' cuts sit higher by as much as the screens lower their numbers there."""
     names = {character: f"uni{ord(character):04X}" for character in STROKES}
     glyphs = {".notdef": glyph([])} | {names[character]: glyph(strokes) for character, strokes in STROKES.items()}
     font = FontBuilder(1000, isTTF=True)
@@ -95,8 +98,8 @@ def number_font(target):
     font.setupGlyf(glyphs)
     advances = {name: POINT_ADVANCE if name == names["."] else DIGIT_ADVANCE for name in glyphs}
     font.setupHorizontalMetrics({name: (advances[name], getattr(glyphs[name], "xMin", 0)) for name in glyphs})
-    font.setupHorizontalHeader(ascent=ASCENT, descent=-DESCENT)
+    font.setupHorizontalHeader(ascent=ascent, descent=-DESCENT)
     font.setupNameTable({"familyName": "Ombrax", "styleName": "Regular"})
-    font.setupOS2(sTypoAscender=ASCENT, sTypoDescender=-DESCENT, usWinAscent=ASCENT, usWinDescent=DESCENT)
+    font.setupOS2(sTypoAscender=ascent, sTypoDescender=-DESCENT, usWinAscent=ascent, usWinDescent=DESCENT)
     font.setupPost()
     font.save(target)

@@ -24,8 +24,7 @@ Sprite& Toolkit::addSprite(Group& group, const SpriteSheet& sheet, double scale,
 }
 
 Text& Toolkit::addText(Group& group, std::string_view text, FontType font, double size, Color color, Point at) const {
-    const FontRecord& record = recordOf(font);
-    Text& node = group.add<Text>(assets.font(env.isAndroid ? record.android : record.ios, size), text);
+    Text& node = group.add<Text>(assets.font(fontName(env, font), size), text);
     node.fillColor = color;
     return placed(node, 1, at);
 }

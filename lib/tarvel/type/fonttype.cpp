@@ -10,4 +10,10 @@ AjustSet ajustset(const Env& env) {
     return {};
 }
 
+std::string fontName(const Env& env, FontType font) {
+    std::string name(env.isAndroid ? recordOf(font).android : recordOf(font).ios);
+    if (font != FontType::UI_FONT_1M) return name;
+    return name + (env.isAndroid ? "-android" : env.isiPhone ? "-ios" : "");
+}
+
 } // namespace ombrax

@@ -5,6 +5,7 @@
 #include "platform/geometry.hpp"
 
 #include <array>
+#include <string>
 
 namespace ombrax {
 
@@ -64,5 +65,8 @@ struct AjustSet {
 
 class Env;
 [[nodiscard]] AjustSet ajustset(const Env& env);
+
+// The name to ask the platform for. The number font has a cut for each phone, which those offsets bring into line.
+[[nodiscard]] std::string fontName(const Env& env, FontType font);
 
 } // namespace ombrax
