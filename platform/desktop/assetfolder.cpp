@@ -24,11 +24,6 @@ bool isPlainPicture(const fs::path& file) {
 
 } // namespace
 
-std::string defaultAssetFolder() {
-    std::error_code error;
-    return fs::read_symlink("/proc/self/exe", error).parent_path() / "assets";
-}
-
 const Picture& AssetFolder::picture(std::string_view path) {
     if (const auto known = pictures_.find(path); known != pictures_.end()) return known->second;
     Picture picture{.path = std::string(path), .index = pictures_.size()};

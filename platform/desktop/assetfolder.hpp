@@ -9,9 +9,6 @@
 
 namespace platform {
 
-// "assets" beside the running executable.
-[[nodiscard]] std::string defaultAssetFolder();
-
 class AssetFolder final : public Assets {
 public:
     explicit AssetFolder(std::string folder) : folder_(std::move(folder)) {}

@@ -1,5 +1,9 @@
 #include "platform/headless/headless.hpp"
 
+#include "platform/desktop/http.hpp"
+#include "platform/desktop/storage.hpp"
+#include "platform/desktop/window.hpp"
+
 namespace platform {
 namespace {
 
@@ -9,14 +13,27 @@ constexpr int PRESSING_FINGER = 1000; // clear of the ids that a script gives it
 
 Headless::Headless(Viewport viewport, const HeadlessOptions& options)
     : assets(options.assetFolder), display(viewport), dialogs(display, scheduler, assets),
-      audio(scheduler, options.assetFolder), http(scheduler),
-      system(options.device), platform_{scheduler, display, assets, audio, dialogs,
-                                        storage,   http,    system, ads_,  nullptr} {}
+      audio(scheduler, options.assetFolder), http(scheduler), system(options.device),
+      fileStorage_(options.dataFolder.empty() ? nullptr : std::make_unique<FileStorage>(options.dataFolder)),
+      realHttp_(options.isNetworkReal ? std::make_unique<CurlHttp>() : nullptr),
+      platform_{scheduler,
+                display,
+                assets,
+                audio,
+                dialogs,
+                fileStorage_ ? *fileStorage_ : storage,
+                realHttp_ ? static_cast<Http&>(*realHttp_) : http,
+                system,
+                ads_,
+                nullptr} {}
 
 Headless::~Headless() = default;
 
 void Headless::step(int frames) {
-    for (int i = 0; i < frames; ++i) scheduler.advance();
+    for (int i = 0; i < frames; ++i) {
+        if (realHttp_) realHttp_->finishAll();
+        scheduler.advance();
+    }
 }
 
 bool Headless::press(std::string_view pathOrText) {
@@ -33,6 +50,16 @@ bool Headless::pressKey(std::string_view keyName) {
     KeyEvent event{.keyName = keyName};
     system.onKey.emit(event);
     return event.isHandled;
+}
+
+Window& Headless::window() {
+    if (!window_) window_ = std::make_unique<Window>(display, assets, WindowOptions{.isOffscreen = true});
+    return *window_;
+}
+
+Bitmap Headless::capture() {
+    window().draw();
+    return window_->capture();
 }
 
 std::vector<std::string> Headless::missing() const {

@@ -4,6 +4,7 @@
 #include "platform/desktop/assetfolder.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/display.hpp"
+#include "platform/files.hpp"
 #include "platform/gamenetwork.hpp"
 #include "platform/headless/audio.hpp"
 #include "platform/headless/http.hpp"
@@ -14,9 +15,14 @@
 
 namespace platform {
 
+class CurlHttp;
+class Window;
+
 struct HeadlessOptions {
     Device device = Device::Desktop;
-    std::string assetFolder = defaultAssetFolder();
+    std::string assetFolder = platform::assetFolder();
+    std::string dataFolder;     // when named, boxes are files there and `storage` lies unused
+    bool isNetworkReal = false; // when true, requests go out and `http` lies unused
 };
 
 class Headless {
@@ -27,6 +33,7 @@ public:
     // A test may put a game network of its own into it before it starts the application.
     [[nodiscard]] Platform& platform() { return platform_; }
 
+    // Real requests in flight are waited for before each frame, so that a run repeats exactly.
     void step(int frames = 1);
 
     void touch(const TouchEvent& event) { display.dispatch(event); }
@@ -36,6 +43,13 @@ public:
     void send(SystemEvent event) { system.onSystemEvent.emit(event); }
     // True when a listener handled the key.
     bool pressKey(std::string_view keyName);
+
+    // The real renderer, offscreen. It is made at the first call, which throws std::runtime_error without OpenGL.
+    [[nodiscard]] Window& window();
+    // Draws the present frame, at two pixels a unit.
+    [[nodiscard]] Bitmap capture();
+    // The same into a PNG file; false when that cannot be written.
+    bool shot(const std::string& file) { return writePng(capture(), file); }
 
     // Every picture, font and sound asked for and not found.
     [[nodiscard]] std::vector<std::string> missing() const;
@@ -50,6 +64,9 @@ public:
     HeadlessSystem system;
 
 private:
+    std::unique_ptr<Storage> fileStorage_;
+    std::unique_ptr<CurlHttp> realHttp_;
+    std::unique_ptr<Window> window_;
     Ads ads_;
     Platform platform_;
 };

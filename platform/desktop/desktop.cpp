@@ -1,0 +1,192 @@
+#include "platform/desktop/desktop.hpp"
+
+#include "platform/desktop/assetfolder.hpp"
+#include "platform/desktop/audio.hpp"
+#include "platform/desktop/http.hpp"
+#include "platform/desktop/storage.hpp"
+#include "platform/desktop/system.hpp"
+#include "platform/desktop/window.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/framepacer.hpp"
+#include "platform/gamenetwork.hpp"
+#include "platform/touchqueue.hpp"
+
+#include <chrono>
+#include <iostream>
+#include <limits>
+#include <thread>
+
+namespace platform {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+double now() {
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+int touchIdOf(SDL_FingerID finger) {
+    constexpr int FIRST = Desktop::MOUSE_FINGER + 1;
+    return FIRST + static_cast<int>(static_cast<std::uint64_t>(finger) % (std::numeric_limits<int>::max() - FIRST));
+}
+
+} // namespace
+
+struct Desktop::Host {
+    Host(Desktop& desktop, Viewport viewport, const DesktopOptions& options)
+        : desktop(desktop), assets(assetFolder()), display(viewport), dialogs(display, scheduler, assets),
+          window(display, assets, {.title = options.title, .iconFile = assetFolder() + "/Icon.png"}),
+          audio(scheduler, assetFolder()), storage(options.dataFolder),
+          system(deviceProfile(options.device, stableDeviceID(storage)),
+                 [this] { return window.textures().bytesUsed(); }),
+          platform{scheduler, display, assets, audio, dialogs, storage, http, system, ads, nullptr},
+          reporting(assets.onMissing.listen(
+              [](std::string_view name) { std::cerr << "missing or broken picture or font: " << name << '\n'; })) {
+        SDL_StopTextInput(); // or an input method would take Space
+    }
+
+    void run() {
+        system.onSystemEvent.emit(SystemEvent::ApplicationStart);
+        while (!system.hasExited()) {
+            if (isSuspended) {
+                SDL_WaitEvent(nullptr);
+            } else {
+                std::this_thread::sleep_for(Seconds(pacer.dueTime() - now()));
+            }
+            for (SDL_Event event; !system.hasExited() && SDL_PollEvent(&event) != 0;) handle(event);
+            for (int frames = isSuspended ? 0 : pacer.takeFrames(now()); frames > 0 && !system.hasExited(); --frames) {
+                http.poll();
+                deliverTouches();
+                scheduler.advance();
+            }
+            window.draw();
+            window.present();
+            pacer.presented(now(), window.refreshRate());
+        }
+        system.onSystemEvent.emit(SystemEvent::ApplicationExit);
+    }
+
+    void deliverTouches() {
+        for (const TouchEvent& touch : touches.takeFrame()) display.dispatch(touch);
+    }
+
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT: return system.exit();
+        case SDL_WINDOWEVENT: return handle(event.window);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return handle(event.key);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return handle(event.button);
+        case SDL_MOUSEMOTION: return touchByMouse(TouchPhase::Moved, event.motion);
+        case SDL_MOUSEWHEEL:
+            if (!isSuspended && event.wheel.preciseY != 0) desktop.onWheel.emit(event.wheel.preciseY);
+            return;
+        case SDL_FINGERDOWN: return touchByFinger(TouchPhase::Began, event.tfinger);
+        case SDL_FINGERMOTION: return touchByFinger(TouchPhase::Moved, event.tfinger);
+        case SDL_FINGERUP: return touchByFinger(TouchPhase::Ended, event.tfinger);
+        default: return;
+        }
+    }
+
+    void handle(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) suspend();
+        if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) resume();
+    }
+
+    void handle(const SDL_KeyboardEvent& event) {
+        if (event.repeat != 0) return;
+        const SDL_Keycode key = event.keysym.sym;
+        const bool isDown = event.state == SDL_PRESSED;
+        if (key == SDLK_SPACE) holdSecondary(isDown, isRightButtonDown);
+        if (key == SDLK_ESCAPE && isDown) desktop.onEscape.emit();
+        if ((key == SDLK_BACKSPACE || key == SDLK_AC_BACK) && isDown) {
+            KeyEvent back{.keyName = "back"};
+            system.onKey.emit(back);
+        }
+    }
+
+    void handle(const SDL_MouseButtonEvent& event) {
+        const bool isDown = event.state == SDL_PRESSED;
+        if (event.button == SDL_BUTTON_RIGHT) holdSecondary(isSpaceDown, isDown);
+        if (event.button == SDL_BUTTON_LEFT) touchByMouse(isDown ? TouchPhase::Began : TouchPhase::Ended, event);
+    }
+
+    // SDL captures the mouse while a button is held, so a drag goes on outside the window.
+    void touchByMouse(TouchPhase phase, const auto& event) {
+        if (event.which == SDL_TOUCH_MOUSEID) return;
+        const PixelSize size = window.size();
+        touch(MOUSE_FINGER, phase,
+              {static_cast<double>(event.x) / size.width, static_cast<double>(event.y) / size.height});
+    }
+
+    void touchByFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
+        if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return; // a touch pad is a mouse
+        touch(touchIdOf(event.fingerId), phase, {event.x, event.y});
+    }
+
+    void touch(int id, TouchPhase phase, Point share) {
+        if (phase == TouchPhase::Began) resume(); // not every window manager gives the focus for a click
+        const Point at = window.toContent(share);
+        touches.push({id, phase, at.x, at.y});
+    }
+
+    void holdSecondary(bool bySpace, bool byRightButton) {
+        const bool wasHeld = isSpaceDown || isRightButtonDown;
+        isSpaceDown = bySpace;
+        isRightButtonDown = byRightButton;
+        if (wasHeld != (bySpace || byRightButton)) desktop.onSecondaryButton.emit(!wasHeld);
+    }
+
+    // Every finger is lifted first, while the application still listens.
+    void suspend() {
+        if (std::exchange(isSuspended, true)) return;
+        holdSecondary(false, false);
+        touches.cancelAll();
+        while (!touches.isEmpty()) deliverTouches();
+        system.onSystemEvent.emit(SystemEvent::ApplicationSuspend);
+    }
+
+    void resume() {
+        if (std::exchange(isSuspended, false)) system.onSystemEvent.emit(SystemEvent::ApplicationResume);
+    }
+
+    Desktop& desktop;
+    Scheduler scheduler;
+    AssetFolder assets;
+    Display display;
+    Dialogs dialogs;
+    Window window;
+    DesktopAudio audio;
+    FileStorage storage;
+    CurlHttp http;
+    DesktopSystem system;
+    Ads ads;
+    Platform platform;
+    Handle reporting;
+
+    FramePacer pacer;
+    TouchQueue touches;
+    bool isSuspended = false;
+    bool isSpaceDown = false;
+    bool isRightButtonDown = false;
+};
+
+Desktop::Desktop(Viewport viewport, const DesktopOptions& options)
+    : host_(std::make_unique<Host>(*this, viewport, options)) {}
+
+Desktop::~Desktop() = default;
+
+Platform& Desktop::platform() {
+    return host_->platform;
+}
+
+void Desktop::queueTouch(const TouchEvent& event) {
+    host_->touches.push(event);
+}
+
+void Desktop::run() {
+    host_->run();
+}
+
+} // namespace platform

@@ -1,0 +1,46 @@
+// The whole platform in a window on a Linux desktop or touch screen.
+#pragma once
+
+#include "platform/device.hpp"
+#include "platform/display.hpp"
+#include "platform/platform.hpp"
+
+namespace platform {
+
+struct DesktopOptions {
+    std::string title;
+    Device device = Device::Desktop;
+    std::string dataFolder;
+};
+
+// The left mouse button is a finger, and Backspace is a phone's back key. The window's losing and regaining the
+// focus is the application's suspension and resumption: no frames pass between the two.
+class Desktop {
+public:
+    // Fingers have ids from 1; a host may use the negative ones for fingers of its own.
+    static constexpr int MOUSE_FINGER = 1;
+
+    // Throws std::runtime_error, with words for the player, when there is nothing to draw on.
+    Desktop(Viewport viewport, const DesktopOptions& options);
+    ~Desktop();
+
+    // What a touch screen has not. The application knows nothing of these, so its host turns them into touches.
+    Signal<bool> onSecondaryButton; // the right mouse button or Space: held, or let go
+    Signal<> onEscape;
+    Signal<double> onWheel; // notches, away from the player
+
+    [[nodiscard]] Platform& platform();
+
+    // Takes its turn among the real touches.
+    void queueTouch(const TouchEvent& event);
+
+    // Until the window is closed or the application ends itself.
+    void run();
+
+private:
+    struct Host;
+
+    std::unique_ptr<Host> host_;
+};
+
+} // namespace platform

@@ -1,0 +1,192 @@
+#include "platform/desktop/texturepages.hpp"
+
+#include "platform/desktop/assetfolder.hpp"
+
+#include <algorithm>
+#include <future>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace platform {
+namespace {
+
+// Just short of a power of two, whose rows would all fight for the same lines of a processor's cache.
+constexpr PixelSize SHARED_PAGE{4080, 4096};
+constexpr int SPARE_ROWS = 96; // of a shared page, for glyphs
+constexpr PixelSize OVERFLOW_PAGE{1008, 1024};
+// A picture this large is a backdrop: it is drawn once or twice a frame, and packs badly.
+constexpr int OWN_PAGE_AREA = 400'000;
+constexpr int WHITE_SIDE = 2;
+constexpr std::size_t DECODERS = 4;
+
+PixelSize withBorder(PixelSize size) {
+    return {size.width + 2, size.height + 2};
+}
+
+// Repeats the outermost pixels once, so that filtering neither takes in a neighbour nor fades the edge of a tile.
+Bitmap withBorder(const Bitmap& bitmap) {
+    Bitmap bordered(bitmap.width + 2, bitmap.height + 2);
+    for (int y = 0; y < bordered.height; ++y) {
+        const std::uint32_t* row = &bitmap.at(0, std::clamp(y - 1, 0, bitmap.height - 1));
+        bordered.at(0, y) = row[0];
+        std::copy_n(row, bitmap.width, &bordered.at(1, y));
+        bordered.at(bitmap.width + 1, y) = row[bitmap.width - 1];
+    }
+    return bordered;
+}
+
+// The C library keeps freed blocks of this size for itself unless it is told otherwise.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
+TexturePages::TexturePages(SDL_Renderer& renderer, AssetFolder& assets, bool prefersDouble)
+    : renderer_(renderer), assets_(assets), prefersDouble_(prefersDouble),
+      keepingReady_(assets.onKeepReady.listen([this] { reload(); })) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    maxSide_ = std::min(info.max_texture_width, info.max_texture_height);
+    prepareDecoders();
+    reload();
+}
+
+const Region& TexturePages::region(const Picture& picture) {
+    std::optional<Region>& entry = entryOf(picture);
+    if (!entry) {
+        const auto bitmap = decodePicture(assets_.fileOf(picture, prefersDouble_));
+        entry = bitmap ? add(*bitmap) : Region{};
+        if (entry->page == Region::NO_PAGE) assets_.reportMissing(picture.path);
+        latecomers_.push_back(&picture);
+    }
+    return *entry;
+}
+
+const Glyph& TexturePages::glyph(const Font& font, char32_t code, int pixelsPerEm) {
+    Typeface& typeface = static_cast<const SizedTypeface&>(font).typeface();
+    const auto [entry, isNew] = glyphs_.try_emplace({&typeface, pixelsPerEm, code});
+    if (isNew) {
+        const GlyphBitmap made = typeface.rasterise(code, pixelsPerEm);
+        entry->second = {add(made.ink), {static_cast<double>(made.left), static_cast<double>(made.top)}};
+    }
+    return entry->second;
+}
+
+Point TexturePages::white(int page) const {
+    const PixelSize size = pages_[static_cast<std::size_t>(page)].packer.size();
+    return {WHITE_SIDE / 2.0 / size.width, WHITE_SIDE / 2.0 / size.height};
+}
+
+void TexturePages::setPrefersDouble(bool prefersDouble) {
+    if (std::exchange(prefersDouble_, prefersDouble) != prefersDouble) reload();
+}
+
+void TexturePages::reload() {
+    pages_.clear();
+    regions_.clear();
+    glyphs_.clear();
+    latecomers_.clear();
+    returnFreedMemory();
+
+    struct Job {
+        const Picture* picture;
+        std::string file;
+        PixelSize size;
+        std::optional<Slot> slot;
+        std::future<Bitmap> bordered;
+    };
+    std::vector<Job> jobs;
+    for (const Picture* picture : assets_.picturesToKeepReady()) {
+        std::string file = assets_.fileOf(*picture, prefersDouble_);
+        if (const auto size = readPictureSize(file)) jobs.push_back({picture, std::move(file), *size});
+    }
+    std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.size.height; });
+    for (Job& job : jobs) job.slot = reserve(job.size, SHARED_PAGE);
+    for (Page& page : pages_) page.packer.trim(SPARE_ROWS);
+
+    // A few decoders run ahead of the uploads, so that few decoded pictures are held at a time.
+    std::size_t started = 0;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        for (; started < std::min(i + DECODERS, jobs.size()); ++started) {
+            jobs[started].bordered = std::async(std::launch::async, [&job = jobs[started]] {
+                const auto bitmap = decodePicture(job.file);
+                return bitmap && PixelSize{bitmap->width, bitmap->height} == job.size ? withBorder(*bitmap) : Bitmap();
+            });
+        }
+        Job& job = jobs[i];
+        const Bitmap bordered = job.bordered.get();
+        const Region region = job.slot && !bordered.pixels.empty() ? upload(bordered, *job.slot) : Region{};
+        if (region.page == Region::NO_PAGE) assets_.reportMissing(job.picture->path);
+        entryOf(*job.picture) = region;
+    }
+    returnFreedMemory();
+}
+
+SDL_Texture* TexturePages::texture(int page) const {
+    return page == Region::NO_PAGE ? nullptr : pages_[static_cast<std::size_t>(page)].texture.get();
+}
+
+std::size_t TexturePages::bytesUsed() const {
+    std::size_t bytes = 0;
+    for (const Page& page : pages_)
+        bytes += sizeof(std::uint32_t) * page.packer.size().width * page.packer.size().height;
+    return bytes;
+}
+
+std::optional<TexturePages::Slot> TexturePages::reserve(PixelSize size, PixelSize newPageSize) {
+    const PixelSize room = withBorder(size);
+    const PixelSize ownPageSize{room.width + WHITE_SIDE, room.height};
+    if (ownPageSize.width > maxSide_ || ownPageSize.height > maxSide_) return std::nullopt;
+
+    const bool isBackdrop = size.width * size.height >= OWN_PAGE_AREA;
+    for (std::size_t i = 0; i < pages_.size() && !isBackdrop; ++i) {
+        if (const auto corner = pages_[i].packer.place(room)) return Slot{i, *corner};
+    }
+    const PixelSize sharedPageSize{std::clamp(newPageSize.width, ownPageSize.width, maxSide_),
+                                   std::clamp(newPageSize.height, ownPageSize.height, maxSide_)};
+    Packer packer(isBackdrop ? ownPageSize : sharedPageSize);
+    std::ignore = packer.place({WHITE_SIDE, WHITE_SIDE});
+    const PixelPoint corner = packer.place(room).value();
+    pages_.push_back({std::move(packer)});
+    return Slot{pages_.size() - 1, corner};
+}
+
+Region TexturePages::upload(const Bitmap& bordered, Slot slot) {
+    Page& page = pages_[slot.page];
+    const PixelSize size = page.packer.size();
+    const auto write = [&](const Bitmap& bitmap, PixelPoint at) {
+        const SDL_Rect rect{at.x, at.y, bitmap.width, bitmap.height};
+        return SDL_UpdateTexture(page.texture.get(), &rect, bitmap.pixels.data(), bitmap.pitch()) == 0;
+    };
+    if (!page.texture) {
+        page.texture.reset(
+            SDL_CreateTexture(&renderer_, BITMAP_FORMAT, SDL_TEXTUREACCESS_STATIC, size.width, size.height));
+        SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
+        write(Bitmap(WHITE_SIDE, WHITE_SIDE, 0xFFFFFFFF), {});
+    }
+    if (!write(bordered, slot.corner)) return {};
+    const double left = slot.corner.x;
+    const double top = slot.corner.y;
+    return {.page = static_cast<int>(slot.page),
+            .texels = {left + 1, top + 1, left + bordered.width - 1, top + bordered.height - 1},
+            .perTexel = {1.0 / size.width, 1.0 / size.height},
+            .isOpaque = bordered.isOpaque()};
+}
+
+Region TexturePages::add(const Bitmap& bitmap) {
+    if (bitmap.pixels.empty()) return {};
+    const auto slot = reserve({bitmap.width, bitmap.height}, OVERFLOW_PAGE);
+    return slot ? upload(withBorder(bitmap), *slot) : Region{};
+}
+
+std::optional<Region>& TexturePages::entryOf(const Picture& picture) {
+    if (picture.index >= regions_.size()) regions_.resize(picture.index + 1);
+    return regions_[picture.index];
+}
+
+} // namespace platform

@@ -1,0 +1,168 @@
+#include "platform/desktop/window.hpp"
+
+#include "platform/display.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+constexpr int FIRST_SCALE = 2;
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, r) == offsetof(SDL_Vertex, color) &&
+              offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+std::runtime_error failure(const std::string& what) {
+    return std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+SDL_BlendMode sdlBlendMode(Batch::Blend blend) {
+    if (blend == Batch::Blend::Replace) return SDL_BLENDMODE_NONE;
+    const SDL_BlendFactor source = blend == Batch::Blend::Multiply ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE;
+    return SDL_ComposeCustomBlendMode(source, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, source,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Window* openWindow(Box visible, const WindowOptions& options) {
+    // Nothing here needs a depth buffer, and Mesa's software OpenGL takes its fast path only without one.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // As the renderer will ask for them: it would otherwise close the window and open another.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    const auto width = static_cast<int>(std::lround(visible.width() * FIRST_SCALE));
+    const auto height = static_cast<int>(std::lround(visible.height() * FIRST_SCALE));
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) throw failure("cannot open an OpenGL window");
+    SDL_SetWindowMinimumSize(window, width / 4, height / 4);
+    if (!options.iconFile.empty()) {
+        if (const SurfacePtr icon{IMG_Load(options.iconFile.c_str())}) SDL_SetWindowIcon(window, icon.get());
+    }
+    return window;
+}
+
+SDL_Renderer* openRenderer(SDL_Window& window, bool isOffscreen) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, isOffscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) throw failure("cannot draw in the window");
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        SDL_DestroyRenderer(renderer);
+        throw std::runtime_error("OpenGL is needed, but SDL offers only its software renderer, which blends wrongly; "
+                                 "install Mesa or a graphics driver, and leave SDL_RENDER_DRIVER unset");
+    }
+    return renderer;
+}
+
+} // namespace
+
+Window::Video::Video(bool isOffscreen) {
+    if (isOffscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody would read the quit event
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw failure("cannot reach a display");
+    // Without a display server SDL goes offscreen by itself, and the game would run unseen.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot reach a display (neither X11 nor Wayland answers)");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const Display& display, AssetFolder& assets, const WindowOptions& options)
+    : display_(display), video_(options.isOffscreen), window_(openWindow(display.viewport.visible(), options)),
+      renderer_(openRenderer(*window_, options.isOffscreen)), textures_(*renderer_, assets, prefersDouble()) {}
+
+Window::~Window() = default;
+
+void Window::build() {
+    textures_.setPrefersDouble(prefersDouble());
+    drawList_.build(display_, target(), textures_);
+}
+
+void Window::submit() {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    for (const Batch& batch : drawList_.batches()) {
+        const SDL_Rect clip{static_cast<int>(batch.clip.l), static_cast<int>(batch.clip.t),
+                            static_cast<int>(batch.clip.width()), static_cast<int>(batch.clip.height())};
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_Texture* texture = textures_.texture(batch.page);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, sdlBlendMode(batch.blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, sdlBlendMode(batch.blend));
+        }
+        SDL_RenderGeometry(renderer, texture,
+                           reinterpret_cast<const SDL_Vertex*>(&drawList_.vertices()[batch.firstVertex]),
+                           static_cast<int>(batch.vertexCount), nullptr, 0);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void Window::present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+Bitmap Window::capture() const {
+    const PixelSize size = pixelSize();
+    Bitmap bitmap(size.width, size.height);
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, BITMAP_FORMAT, bitmap.pixels.data(), bitmap.pitch()) != 0) {
+        throw failure("cannot read the window's pixels");
+    }
+    return bitmap;
+}
+
+Point Window::toContent(Point share) const {
+    const PixelSize size = pixelSize();
+    const Box pixels = target();
+    const Box visible = display_.viewport.visible();
+    return {visible.l + (share.x * size.width - pixels.l) * visible.width() / pixels.width(),
+            visible.t + (share.y * size.height - pixels.t) * visible.height() / pixels.height()};
+}
+
+PixelSize Window::size() const {
+    PixelSize size;
+    SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+    return size;
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+    return mode.refresh_rate;
+}
+
+PixelSize Window::pixelSize() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+    return size;
+}
+
+Box Window::target() const {
+    const PixelSize size = pixelSize();
+    const Box visible = display_.viewport.visible();
+    const double scale = std::min(size.width / visible.width(), size.height / visible.height());
+    const double width = std::max(1.0, std::round(visible.width() * scale));
+    const double height = std::max(1.0, std::round(visible.height() * scale));
+    const double left = std::floor((size.width - width) / 2);
+    const double top = std::floor((size.height - height) / 2);
+    return {left, top, left + width, top + height};
+}
+
+// A large picture shrunk looks better than a small one magnified.
+bool Window::prefersDouble() const {
+    return target().width() > display_.viewport.visible().width();
+}
+
+} // namespace platform

@@ -1,0 +1,63 @@
+// A window with an OpenGL renderer, and the display list drawn into it.
+#pragma once
+
+#include "platform/desktop/texturepages.hpp"
+
+#include <string>
+
+namespace platform {
+
+struct WindowOptions {
+    std::string title;
+    std::string iconFile;
+    bool isOffscreen = false; // the same pixels, without a display server
+};
+
+// The display's visible area is scaled to fit, between black bars. It starts at two pixels a unit.
+class Window {
+public:
+    // Throws std::runtime_error, with words for the player, when there is no display or no OpenGL.
+    Window(const Display& display, AssetFolder& assets, const WindowOptions& options);
+    ~Window();
+
+    // The two halves of drawing a frame: the display list into batches, and the batches to OpenGL.
+    void build();
+    void submit();
+    void draw() { build(), submit(); }
+
+    void present();
+    // What was drawn and not yet presented.
+    [[nodiscard]] Bitmap capture() const;
+
+    // From shares of the window's width and height.
+    [[nodiscard]] Point toContent(Point share) const;
+    // In the coordinates of the mouse, which on a dense display are coarser than pixels.
+    [[nodiscard]] PixelSize size() const;
+    // In hertz; 0 when unknown.
+    [[nodiscard]] int refreshRate() const;
+
+    [[nodiscard]] const DrawList& drawList() const { return drawList_; }
+    [[nodiscard]] TexturePages& textures() { return textures_; }
+
+private:
+    struct Video {
+        explicit Video(bool isOffscreen);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    [[nodiscard]] PixelSize pixelSize() const;
+    // The pixels that the visible area fills.
+    [[nodiscard]] Box target() const;
+    [[nodiscard]] bool prefersDouble() const;
+
+    const Display& display_;
+    Video video_;
+    std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> window_;
+    std::unique_ptr<SDL_Renderer, Releaser<SDL_DestroyRenderer>> renderer_;
+    TexturePages textures_;
+    DrawList drawList_;
+};
+
+} // namespace platform
