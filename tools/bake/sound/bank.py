@@ -11,7 +11,8 @@ from . import dsp, sources
 Note = namedtuple("Note", "start length key velocity")
 
 # `swells` marks what is blown, bowed or sung, whose long notes are shaped.
-Instrument = namedtuple("Instrument", "program lowest highest swells is_kit", defaults=(False, False))
+# `lag` is the seconds that it takes to speak, by which it is played early.
+Instrument = namedtuple("Instrument", "program lowest highest swells lag is_kit", defaults=(False, 0, False))
 
 INSTRUMENTS = {
     "piano": Instrument(0, "A0", "C8"),
@@ -19,7 +20,6 @@ INSTRUMENTS = {
     "harpsichord": Instrument(6, "F1", "F6"),
     "celesta": Instrument(8, "C4", "C8"),
     "glockenspiel": Instrument(9, "F4", "C8"),
-    "vibraphone": Instrument(11, "F3", "F6"),
     "marimba": Instrument(12, "C2", "C7"),
     "bells": Instrument(14, "C4", "G5"),
     "rock-organ": Instrument(18, "C2", "C7"),
@@ -30,37 +30,35 @@ INSTRUMENTS = {
     "pick-bass": Instrument(34, "D1", "G3"),
     "fretless-bass": Instrument(35, "D1", "G3"),
     "synth-bass": Instrument(38, "C1", "C4"),
-    "cello": Instrument(42, "C2", "A5", swells=True),
-    "contrabass": Instrument(43, "C1", "G3", swells=True),
-    "tremolo-strings": Instrument(44, "C2", "C7", swells=True),
+    "cello": Instrument(42, "C2", "A5", swells=True, lag=0.06),
+    "contrabass": Instrument(43, "C1", "G3", swells=True, lag=0.05),
+    "tremolo-strings": Instrument(44, "C2", "C7", swells=True, lag=0.025),
     "pizzicato": Instrument(45, "C2", "C6"),
     "harp": Instrument(46, "C1", "G7"),
     "timpani": Instrument(47, "D2", "A3"),
-    "strings": Instrument(48, "C2", "C7", swells=True),
-    "slow-strings": Instrument(49, "C2", "C7", swells=True),
-    "choir": Instrument(52, "E2", "A5", swells=True),
+    "strings": Instrument(48, "C2", "C7", swells=True, lag=0.025),
+    "slow-strings": Instrument(49, "C2", "C7", swells=True, lag=0.07),
+    "choir": Instrument(52, "E2", "A5", swells=True, lag=0.05),
     "orchestra-hit": Instrument(55, "C3", "C6"),
     "trumpet": Instrument(56, "F#3", "D6", swells=True),
     "trombone": Instrument(57, "E2", "D5", swells=True),
-    "horns": Instrument(60, "B1", "G5", swells=True),
+    "horns": Instrument(60, "B1", "G5", swells=True, lag=0.015),
     "brass": Instrument(61, "E2", "D6", swells=True),
-    "oboe": Instrument(68, "Bb3", "G6", swells=True),
+    "oboe": Instrument(68, "Bb3", "G6", swells=True, lag=0.025),
     "clarinet": Instrument(71, "D3", "G6", swells=True),
     "flute": Instrument(73, "C4", "C7", swells=True),
     "pan-flute": Instrument(75, "C4", "C7", swells=True),
     "square-lead": Instrument(80, "C3", "C7"),
     "saw-lead": Instrument(81, "C3", "C7"),
-    "warm-pad": Instrument(89, "C2", "C6"),
-    "taiko": Instrument(116, "C2", "C5"),
     "studio-kit": Instrument(0, "B1", "A5", is_kit=True),
     "power-kit": Instrument(16, "B1", "A5", is_kit=True),
 }
 
 # Each drum's key, and the velocity of a plain stroke that balances it within the kit.
 DRUMS = {
-    "kick": (36, 104), "rim": (37, 84), "snare": (38, 100), "hat": (42, 76), "open": (46, 72),
+    "kick": (36, 90), "rim": (37, 88), "snare": (38, 102), "hat": (42, 80), "open": (46, 76),
     "floor": (43, 96), "tom": (47, 96), "hightom": (50, 96), "crash": (49, 92), "crash2": (57, 88),
-    "china": (52, 80), "ride": (51, 76), "tambourine": (54, 68), "shaker": (70, 64),
+    "china": (52, 80), "ride": (51, 82), "tambourine": (54, 58), "shaker": (70, 64),
     "conga": (63, 78), "tumba": (64, 82),
 }
 
@@ -89,10 +87,11 @@ def play(instrument, notes, frame_count, pan=0.0):
         fluid.fluid_synth_set_gain(synth, ctypes.c_float(1))
         fluid.fluid_synth_cc(synth, 0, _PAN_CONTROLLER, round(64 + 63 * pan))
 
+        notes = [note._replace(start=note.start - instrument.lag) for note in notes]
         # Velocity 0 ends a note, and sorts before a new note on the same key.
-        events = [(dsp.frames(note.start), note.velocity, note.key) for note in notes]
+        events = [(max(0, dsp.frames(note.start)), note.velocity, note.key) for note in notes]
         if not instrument.is_kit:
-            events += [(dsp.frames(note.start + note.length), 0, note.key) for note in notes]
+            events += [(max(1, dsp.frames(note.start + note.length)), 0, note.key) for note in notes]
         samples = np.zeros((frame_count, 2), np.float32)
         buffer = ctypes.c_void_p(samples.ctypes.data)
         done = 0

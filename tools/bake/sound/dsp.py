@@ -39,8 +39,8 @@ def fade_out(samples, seconds):
     samples[-count:] *= (np.cos(np.linspace(0, np.pi / 2, count)) ** 2)[:, None]
 
 
-def butterworth(samples, kind, hertz):
-    return signal.sosfilt(signal.butter(2, hertz, kind, fs=RATE, output="sos"), samples, axis=0)
+def butterworth(samples, kind, hertz, order=2):
+    return signal.sosfilt(signal.butter(order, hertz, kind, fs=RATE, output="sos"), samples, axis=0)
 
 
 def _weighted_power(samples, steps_per_block):

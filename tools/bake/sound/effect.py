@@ -31,6 +31,7 @@ def render(path):
         header = _Options(words)
         seconds, peak = header.number("len"), header.number("peak")
         room, hall, drive = header.number("room", 0), header.number("hall", 0.8), header.number("drive", 0)
+        squash = header.number("squash", 0)
         header.finish()
 
     random = np.random.RandomState(zlib.crc32(path.stem.encode()))
@@ -40,7 +41,8 @@ def render(path):
             _add_layer(mix, kind, _Options(words), seconds, random)
 
     mix = _drive(mix, drive)
-    mix = dsp.butterworth(mix + room * dsp.reverb(mix, hall), "highpass", 35)
+    mix = dsp.butterworth(mix + room * dsp.reverb(mix, hall), "highpass", 45)
+    mix = dsp.limit(mix, dsp.peak(mix) * dsp.gain(-squash))
     mix = mix[np.argmax(np.abs(mix).max(axis=1) > dsp.peak(mix) * dsp.gain(ONSET)):]
     dsp.fade_out(mix, min(seconds / 5, 0.2 + room))
     # A short thump is lopsided by nature. Its offset is taken out under a window, to leave both ends at zero.
@@ -149,8 +151,12 @@ def _oscillator(kind, options, count, random):
         age = np.linspace(0, 1, count)
         return sum(np.sin(phase * ratio) * np.exp(-rank * age) / (1 + rank / 2)
                    for rank, ratio in enumerate(PARTIALS[kind]))
-    detune = 2 ** (options.number("detune", 0) / 1200)
-    return sum(WAVES[kind](phase * ratio) for ratio in sorted({1 / detune, 1, detune}))
+    wave = WAVES[kind](phase)
+    if "detune" in options:
+        # The two companions are weaker and out of step, so that the three never cancel.
+        ratio = 2 ** (options.number("detune") / 1200)
+        wave += 0.4 * (WAVES[kind](phase * ratio + 1) + WAVES[kind](phase / ratio + 2))
+    return wave
 
 
 def _drive(samples, amount):

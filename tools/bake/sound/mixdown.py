@@ -6,6 +6,7 @@ from . import bank, dsp
 
 LOUDNESS = -18.0  # LUFS
 CEILING = -6.5  # dBFS; the rest of the scale belongs to the effects.
+AIR = 0.4  # A treble lift; the bank is recorded dark.
 TAIL_SECONDS = 5.0
 SWELL_SECONDS = 0.6  # Shorter notes are left as they are.
 
@@ -19,6 +20,8 @@ def render(score):
         dry += samples
         send += samples * voice.reverb
     mix = dsp.butterworth(dry + dsp.reverb(send, score.hall), "highpass", 32)
+    mix += AIR * dsp.butterworth(mix, "highpass", 3000, order=1)
+    mix /= mix.std(axis=0)  # Whatever the seating, neither side is the louder.
 
     if score.ring is None:
         # What still rings after the last bar is heard over the first.
