@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,11 +38,14 @@ class Assets {
 public:
     virtual ~Assets() = default;
 
-    // Cheap: neither decodes the picture nor allocates once the path is known.
+    // Cheap: neither decodes the picture nor allocates once the path is known. An absolute path names any file.
     virtual const Picture& picture(std::string_view path) = 0;
 
     // `name` is a file of the "fonts" asset folder, without its extension and in any case; `size` is in units.
     virtual const Font& font(std::string_view name, double size) = 0;
+
+    // The bytes of any asset file.
+    [[nodiscard]] virtual std::optional<std::string> read(std::string_view path) const = 0;
 
     // Decodes every picture whose path begins with one of the prefixes and lets go of the rest, so that nothing is
     // decoded in the middle of play. Any other picture is decoded when it is first drawn.

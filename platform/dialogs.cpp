@@ -1,5 +1,6 @@
 #include "platform/dialogs.hpp"
 
+#include "platform/chrome.hpp"
 #include "platform/display.hpp"
 #include "platform/scheduler.hpp"
 #include "platform/textwrap.hpp"
@@ -10,87 +11,7 @@
 namespace platform {
 namespace {
 
-constexpr Color INK{179, 222, 255};
-constexpr Color EDGE{94, 127, 193};
-constexpr Color SHADE{2, 4, 14, 160};
-constexpr Color PLATE_TOP{24, 36, 78, 250};
-constexpr Color PLATE_BOTTOM{8, 12, 34, 250};
-constexpr Color KEY_TOP{48, 72, 136};
-constexpr Color KEY_BOTTOM{24, 38, 86};
-
-// A shaded plate with a hairline edge.
-void addPlate(Group& group, Box box, Color top, Color bottom) {
-    group.add<Rect>(box, top).setGradient(bottom);
-    group.add<Line>(box, EDGE);
-}
-
-// The plate of a dialog: a soft glow around it and a bright bracket at each corner.
-void addFrame(Group& group, Box box) {
-    constexpr int GLOW_RINGS = 6;
-    constexpr double BRACKET = 9;
-    for (int ring = 1; ring <= GLOW_RINGS; ++ring) {
-        auto& glow = group.add<Line>(Box{box.l - ring, box.t - ring, box.r + ring, box.b + ring}, EDGE);
-        glow.alpha = 0.36 / (1 + ring * ring * 0.4);
-    }
-    addPlate(group, box, PLATE_TOP, PLATE_BOTTOM);
-    for (const double x : {box.l, box.r}) {
-        for (const double y : {box.t, box.b}) {
-            const Point alongTop{x == box.l ? x + BRACKET : x - BRACKET, y};
-            const Point alongSide{x, y == box.t ? y + BRACKET : y - BRACKET};
-            group.add<Line>(std::vector<Point>{alongTop, {x, y}, alongSide}, INK, 2);
-        }
-    }
-}
-
-// Dims the application and hands every finger that comes down to the sink, which outlives it. Fingers that were
-// already down go on where they were, so that their lift is not lost.
-class Backdrop : public Group {
-public:
-    Backdrop(Display& display, Node& sink) {
-        auto& shade = add<Rect>(display.viewport.visible(), SHADE);
-        shade.swallowTouches();
-        shade.onTouch = [&display, &sink](const TouchEvent& event) {
-            if (event.phase != TouchPhase::Began) return false;
-            display.setFocus(sink, event.id);
-            return true;
-        };
-        insert(middle);
-        middle.setPosition(display.viewport.visible().center());
-        display.overlay.insert(*this);
-    }
-
-    Group middle;
-};
-
-class AlertButton : public Group {
-public:
-    AlertButton(Display& display, const Font& font, std::string_view label, Box box, std::function<void()> onChosen) {
-        addPlate(*this, box, KEY_TOP, KEY_BOTTOM);
-        auto& light = add<Rect>(box, EDGE);
-        light.blendMode = BlendMode::Add;
-        light.isVisible = false;
-        auto& caption = add<Text>(font, label);
-        caption.fillColor = INK;
-        caption.setPosition(box.center());
-        caption.setScale(std::min(1.0, (box.width() - 8) / std::max(caption.width(), 1.0)));
-
-        onTouch = [this, &display, &light, onChosen = std::move(onChosen)](const TouchEvent& event) {
-            if (event.phase == TouchPhase::Began) {
-                finger_ = event.id;
-                display.setFocus(*this, event.id);
-            }
-            if (finger_ != event.id) return false;
-            const bool isInside = contentBounds().contains({event.x, event.y});
-            light.isVisible = isInside && !event.isLift();
-            if (event.isLift()) finger_.reset();
-            if (isInside && event.phase == TouchPhase::Ended) onChosen();
-            return true;
-        };
-    }
-
-private:
-    std::optional<int> finger_;
-};
+using namespace chrome;
 
 class AlertView : public Backdrop {
 public:
@@ -108,9 +29,9 @@ public:
         const double top = bottom_ + GAP / 2;
         double left = -(pitch * count - GAP) / 2;
         for (std::size_t i = 0; i < labels.size(); ++i, left += pitch) {
-            middle.add<AlertButton>(display, assets.font("system", 13), labels[i],
-                                    Box{left, top, left + pitch - GAP, top + BUTTON_HEIGHT},
-                                    [onChosen, i] { onChosen(i); });
+            middle.add<KeyButton>(display, assets.font("system", 13), labels[i],
+                                  Box{left, top, left + pitch - GAP, top + BUTTON_HEIGHT},
+                                  [onChosen, i] { onChosen(i); });
         }
         addFrame(frame, {-WIDTH / 2, 0, WIDTH / 2, top + BUTTON_HEIGHT + MARGIN});
 

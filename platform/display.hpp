@@ -27,6 +27,8 @@ public:
 
     // Touches that no node took.
     Signal<const TouchEvent&> onTouch;
+    // A mouse wheel, for the platform's scrolling views: where it points, and notches away from the player.
+    Signal<Point, double> onWheel;
 
     bool isMultitouch = false; // while false, only the first finger down is delivered
     bool isStatusBarHidden = false;

@@ -1,5 +1,6 @@
 #include "platform/textwrap.hpp"
 
+#include "platform/ascii.hpp"
 #include "platform/assets.hpp"
 #include "platform/utf8.hpp"
 
@@ -35,6 +36,20 @@ std::vector<std::string> wrapText(const Font& font, std::string_view text, doubl
         } while (!paragraph.empty());
     }
     return lines;
+}
+
+std::string fitText(const Font& font, std::string_view text, double width) {
+    constexpr std::size_t MAX_BYTES = 1000; // characters without width must not keep it going
+    std::string line;
+    std::string shortened;
+    while (!text.empty()) {
+        if (font.measure(line + "...") <= width) shortened = line + "...";
+        const std::string_view before = text;
+        takeCodePoint(text);
+        line += isControl(before.front()) ? " " : before.substr(0, before.size() - text.size());
+        if (font.measure(line) > width || line.size() > MAX_BYTES) return shortened;
+    }
+    return line;
 }
 
 } // namespace platform

@@ -17,7 +17,7 @@ constexpr Pair PAGES[] = {
     {"/", "/pages/official.html"},
     {"/app/ombrax", "/pages/official.html"},
     {"/howto/", "/pages/howto.html"},
-    {"/store", "/pages/store.html"},
+    {"/store/", "/pages/store.html"},
 };
 
 constexpr Pair CONTENT_TYPES[] = {{".html", HTML}, {".css", "text/css"}, {".png", "image/png"}, {".jpg", "image/jpeg"}};

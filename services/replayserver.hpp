@@ -8,7 +8,7 @@ namespace services {
 
 // Under `origin()` it answers:
 //   /ombrax_replay/ and /_test_ombrax_replay/   getid.php, save.php, load.php and list.php
-//   /howto/, /app/ombrax and /store             the how-to, the official and the store page
+//   /howto/, /app/ombrax and /store/            the how-to, the official and the store page
 //   /gamecenter_test/_get.php                   the developer previews
 class ReplayServer {
 public:

@@ -1,6 +1,7 @@
 #include "platform/desktop/assetfolder.hpp"
 
 #include "platform/ascii.hpp"
+#include "platform/files.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -47,6 +48,10 @@ const Font& AssetFolder::font(std::string_view name, double size) {
     return family->second.sizes.try_emplace(size, family->second.typeface, size).first->second;
 }
 
+std::optional<std::string> AssetFolder::read(std::string_view path) const {
+    return readFile(folder_ + '/' + std::string(path));
+}
+
 void AssetFolder::keepReady(std::span<const std::string_view> prefixes) {
     if (std::ranges::equal(prefixes, readyPrefixes_)) return;
     readyPrefixes_.assign(prefixes.begin(), prefixes.end());
@@ -70,7 +75,7 @@ std::vector<const Picture*> AssetFolder::picturesToKeepReady() {
 }
 
 std::string AssetFolder::fileOf(const Picture& picture, bool prefersDouble) const {
-    std::string plain = folder_ + '/' + picture.path;
+    std::string plain = fs::path(folder_) / picture.path;
     const std::size_t dot = plain.rfind('.');
     if (!prefersDouble || dot == std::string::npos) return plain;
     const std::string doubled = std::string(plain).insert(dot, DOUBLE_SUFFIX);

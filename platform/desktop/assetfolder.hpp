@@ -15,6 +15,7 @@ public:
 
     const Picture& picture(std::string_view path) override;
     const Font& font(std::string_view name, double size) override;
+    [[nodiscard]] std::optional<std::string> read(std::string_view path) const override;
     void keepReady(std::span<const std::string_view> prefixes) override;
     [[nodiscard]] std::vector<std::string> missing() const override { return missing_; }
 

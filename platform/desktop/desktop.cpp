@@ -8,7 +8,7 @@
 #include "platform/desktop/window.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/framepacer.hpp"
-#include "platform/gamenetwork.hpp"
+#include "platform/localgamenetwork.hpp"
 #include "platform/touchqueue.hpp"
 
 #include <chrono>
@@ -42,6 +42,7 @@ struct Desktop::Host {
           platform{scheduler, display, assets, audio, dialogs, storage, http, system, ads, nullptr},
           reporting(assets.onMissing.listen(
               [](std::string_view name) { std::cerr << "missing or broken picture or font: " << name << '\n'; })) {
+        if (hasGameNetwork(options.device)) platform.gameNetwork = &gameNetwork;
         SDL_StopTextInput(); // or an input method would take Space
     }
 
@@ -79,9 +80,7 @@ struct Desktop::Host {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return handle(event.button);
         case SDL_MOUSEMOTION: return touchByMouse(TouchPhase::Moved, event.motion);
-        case SDL_MOUSEWHEEL:
-            if (!isSuspended && event.wheel.preciseY != 0) desktop.onWheel.emit(event.wheel.preciseY);
-            return;
+        case SDL_MOUSEWHEEL: return handle(event.wheel);
         case SDL_FINGERDOWN: return touchByFinger(TouchPhase::Began, event.tfinger);
         case SDL_FINGERMOTION: return touchByFinger(TouchPhase::Moved, event.tfinger);
         case SDL_FINGERUP: return touchByFinger(TouchPhase::Ended, event.tfinger);
@@ -112,12 +111,21 @@ struct Desktop::Host {
         if (event.button == SDL_BUTTON_LEFT) touchByMouse(isDown ? TouchPhase::Began : TouchPhase::Ended, event);
     }
 
+    void handle(const SDL_MouseWheelEvent& event) {
+        if (isSuspended || event.preciseY == 0) return;
+        display.onWheel.emit(window.toContent(shareOf(event.mouseX, event.mouseY)), event.preciseY);
+        desktop.onWheel.emit(event.preciseY);
+    }
+
     // SDL captures the mouse while a button is held, so a drag goes on outside the window.
     void touchByMouse(TouchPhase phase, const auto& event) {
         if (event.which == SDL_TOUCH_MOUSEID) return;
+        touch(MOUSE_FINGER, phase, shareOf(event.x, event.y));
+    }
+
+    [[nodiscard]] Point shareOf(double x, double y) const {
         const PixelSize size = window.size();
-        touch(MOUSE_FINGER, phase,
-              {static_cast<double>(event.x) / size.width, static_cast<double>(event.y) / size.height});
+        return {x / size.width, y / size.height};
     }
 
     void touchByFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
@@ -163,6 +171,7 @@ struct Desktop::Host {
     DesktopSystem system;
     Ads ads;
     Platform platform;
+    LocalGameNetwork gameNetwork{platform};
     Handle reporting;
 
     FramePacer pacer;

@@ -25,7 +25,9 @@ Headless::Headless(Viewport viewport, const HeadlessOptions& options)
                 realHttp_ ? static_cast<Http&>(*realHttp_) : http,
                 system,
                 ads_,
-                nullptr} {}
+                nullptr} {
+    if (hasGameNetwork(options.device)) platform_.gameNetwork = &gameNetwork_;
+}
 
 Headless::~Headless() = default;
 

@@ -5,11 +5,11 @@
 #include "platform/dialogs.hpp"
 #include "platform/display.hpp"
 #include "platform/files.hpp"
-#include "platform/gamenetwork.hpp"
 #include "platform/headless/audio.hpp"
 #include "platform/headless/http.hpp"
 #include "platform/headless/storage.hpp"
 #include "platform/headless/system.hpp"
+#include "platform/localgamenetwork.hpp"
 #include "platform/platform.hpp"
 #include "platform/scheduler.hpp"
 
@@ -69,6 +69,7 @@ private:
     std::unique_ptr<Window> window_;
     Ads ads_;
     Platform platform_;
+    LocalGameNetwork gameNetwork_{platform_};
 };
 
 } // namespace platform
