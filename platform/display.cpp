@@ -173,7 +173,9 @@ void Display::dispatch(const TouchEvent& event) {
     const Listeners tapped = routing_->track(event);
     if (!routing_->route(event)) onTouch.emit(event);
     if (event.isLift()) releaseFocus(event.id);
-    offer(tapped, &Node::onTap, event);
+    for (const Weak<Node>& node : tapped) {
+        if (!node || offer(node, &Node::onTap, event)) break; // what the lift destroyed still covers what lay below
+    }
 }
 
 Node* Display::find(std::string_view pathOrText) const {
@@ -181,15 +183,14 @@ Node* Display::find(std::string_view pathOrText) const {
     return found ? found : findIn(stage, pathOrText);
 }
 
-bool Display::isReachable(const Node& node) const {
-    const Point middle = node.contentBounds().center();
-    Listeners listeners = listenersAt(routing_->overlay, &Node::onTouch, middle);
-    if (listeners.empty()) listeners = listenersAt(routing_->stage, &Node::onTouch, middle);
-    if (listeners.empty()) return false;
-    for (const Node* candidate = &node; candidate; candidate = candidate->parent()) {
-        if (candidate == listeners.front().get()) return true;
-    }
-    return false;
+Node* Display::receiverAt(Point at) const {
+    Listeners listeners = listenersAt(routing_->overlay, &Node::onTouch, at);
+    if (listeners.empty()) listeners = listenersAt(routing_->stage, &Node::onTouch, at);
+    return listeners.empty() ? nullptr : listeners.front().get();
+}
+
+bool Display::isTouched() const {
+    return !routing_->fingers.empty();
 }
 
 } // namespace platform

@@ -47,8 +47,9 @@ public:
 
     // The topmost visible node that shows this picture or this text, with its middle inside every mask around it.
     [[nodiscard]] Node* find(std::string_view pathOrText) const;
-    // Whether a touch on the node's middle would be offered to the node, or to a group around it, before any other.
-    [[nodiscard]] bool isReachable(const Node& node) const;
+    // The first node that a finger coming down there would be offered to, the focus aside.
+    [[nodiscard]] Node* receiverAt(Point at) const;
+    [[nodiscard]] bool isTouched() const;
 
 private:
     struct Routing;

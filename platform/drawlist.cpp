@@ -80,7 +80,8 @@ void keepInsideFrame(double& low, double& high, double from, double to) {
     const auto inset = [&](double edge, double otherEdge) {
         const double inward = edge < otherEdge ? edge : -edge;
         const double toFirstCentre = std::ceil(inward - 0.5) + 0.5 - inward;
-        return std::max(0.0, 0.5 - toFirstCentre * texelsPerPixel);
+        const double overreach = 0.5 - toFirstCentre * texelsPerPixel;
+        return std::max(0.0, overreach * (1 + 1.0 / 16)); // with a margin for the rasteriser's rounding
     };
     low += inset(from, to);
     high -= inset(to, from);

@@ -190,10 +190,6 @@ Platform& Desktop::platform() {
     return host_->platform;
 }
 
-void Desktop::queueTouch(const TouchEvent& event) {
-    host_->touches.push(event);
-}
-
 void Desktop::run() {
     host_->run();
 }

@@ -31,9 +31,6 @@ public:
 
     [[nodiscard]] Platform& platform();
 
-    // Takes its turn among the real touches.
-    void queueTouch(const TouchEvent& event);
-
     // Until the window is closed or the application ends itself.
     void run();
 

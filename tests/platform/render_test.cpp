@@ -1,0 +1,226 @@
+// Pixels from the real renderer, offscreen, at two pixels a unit.
+
+#include "platform/desktop/window.hpp"
+#include "platform/headless/headless.hpp"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::uint32_t RED = 0xFFFF0000;
+constexpr std::uint32_t GREEN = 0xFF00FF00;
+constexpr std::uint32_t BLUE = 0xFF0000FF;
+constexpr std::uint32_t NOTHING = 0xFF000000;
+
+int channel(std::uint32_t pixel, int shift) {
+    return static_cast<int>(pixel >> shift & 0xFF);
+}
+
+MATCHER_P(IsColor, expected, "") {
+    *result_listener << std::hex << arg;
+    const auto isNear = [&](int shift) { return std::abs(channel(arg, shift) - channel(expected, shift)) <= 2; };
+    return isNear(0) && isNear(8) && isNear(16);
+}
+
+class Render : public testing::Test {
+protected:
+    Render() { std::filesystem::create_directory_symlink(assetFolder() + "/fonts", folder.path() + "/fonts"); }
+
+    // Upright stripes of equal width, in colours that are not premultiplied.
+    void paint(const std::string& path, int width, int height, std::vector<std::uint32_t> stripes) {
+        Bitmap bitmap(width, height);
+        for (std::size_t i = 0; i < bitmap.pixels.size(); ++i)
+            bitmap.pixels[i] = stripes[i % width * stripes.size() / width];
+        const SurfacePtr surface(
+            SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), width, height, 32, bitmap.pitch(), BITMAP_FORMAT));
+        const std::string file = folder.path() + '/' + path;
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        ASSERT_EQ(path.ends_with(".jpg") ? IMG_SaveJPG(surface.get(), file.c_str(), 100)
+                                         : IMG_SavePNG(surface.get(), file.c_str()),
+                  0);
+    }
+
+    Image& show(Group& group, std::string_view path, Point at) {
+        auto& image = group.add<Image>(headless.assets.picture(path));
+        image.setPosition(at);
+        return image;
+    }
+
+    void keepReady(std::vector<std::string_view> prefixes) { headless.assets.keepReady(prefixes); }
+
+    TemporaryFolder folder;
+    Headless headless{{480, 320}, {.assetFolder = folder.path()}};
+    Group& stage = headless.display.stage;
+};
+
+TEST_F(Render, TransformsNestAndMasksClip) {
+    paint("flag.png", 40, 20, {RED, GREEN});
+    auto& turned = stage.add<Group>();
+    turned.setPosition({100, 100});
+    turned.rotation = 90;
+    show(turned, "flag.png", {30, 0}).xScale = 2;
+    show(stage, "flag.png", {200, 100}).xScale = -1;
+    auto& masked = stage.add<Group>();
+    masked.setPosition({300, 100});
+    masked.setScale(2);
+    masked.setMask({0, 0, 10, 10});
+    masked.add<Rect>(100, 100, Color{0, 0, 255});
+    stage.add<Line>(Box{400, 200, 420, 220}, Color{255, 255, 255, 128}, 2);
+
+    const Bitmap frame = headless.capture();
+    ASSERT_EQ((PixelSize{frame.width, frame.height}), (PixelSize{960, 640}));
+    const std::tuple<int, int, std::uint32_t> expected[] = {
+        {200, 179, NOTHING}, {200, 180, RED},     {180, 339, GREEN},      {179, 339, NOTHING},    {200, 340, NOTHING},
+        {360, 200, GREEN},   {439, 200, RED},     {600, 200, BLUE},       {639, 239, BLUE},       {599, 200, NOTHING},
+        {640, 239, NOTHING}, {639, 240, NOTHING}, {798, 398, 0xFF808080}, {801, 401, 0xFF808080}, {802, 402, NOTHING},
+    };
+    for (const auto& [x, y, color] : expected) EXPECT_THAT(frame.at(x, y), IsColor(color)) << x << ", " << y;
+}
+
+TEST_F(Render, BlendsAreInheritedAndFadeWithAlphaAndTint) {
+    paint("glass.png", 10, 10, {0x80C86400}); // (200, 100, 0) at half opacity
+    stage.add<Rect>(Box{0, 0, 480, 320}, Color::grey(100));
+    const struct {
+        BlendMode mode;
+        double alpha;
+        Color tint;
+        std::uint32_t expected;
+    } cases[] = {
+        {BlendMode::Normal, 1, WHITE, 0x966432},   {BlendMode::Normal, 0.5, WHITE, 0x7D644B},
+        {BlendMode::Normal, 7, WHITE, 0x966432},   {BlendMode::Normal, 1, {0, 255, 255}, 0x326432},
+        {BlendMode::Add, 1, WHITE, 0xC89664},      {BlendMode::Add, 0.5, WHITE, 0x967D64},
+        {BlendMode::Multiply, 1, WHITE, 0x594632}, {BlendMode::Multiply, 0.5, WHITE, 0x5F554B},
+    };
+    auto& group = stage.add<Group>();
+    show(group, "glass.png", {50, 50});
+    for (const auto& c : cases) {
+        group.blendMode = c.mode;
+        group.alpha = c.alpha;
+        group.fillColor = c.tint;
+        EXPECT_THAT(headless.capture().at(100, 100), IsColor(c.expected)) << static_cast<int>(c.mode) << ' ' << c.alpha;
+    }
+}
+
+TEST_F(Render, TilesAndSheetFramesShowNoSeamAndNoNeighbourAtAnyOffset) {
+    paint("set/a.png", 16, 16, {RED});
+    paint("set/b.png", 16, 16, {GREEN});
+    paint("set/c.png", 16, 16, {BLUE});
+    paint("set/sheet.png", 48, 16, {RED, GREEN, BLUE});
+    keepReady({"set/"});
+    const SpriteSheet sheet{.image = "set/sheet.png", .frameWidth = 16, .frameHeight = 16, .frameCount = 3};
+    auto& row = stage.add<Group>();
+    for (int i = 0; i < 8; ++i) {
+        auto& sprite = row.add<Sprite>(headless.assets, sheet);
+        sprite.currentFrame = 2;
+        sprite.setPosition({i * 16.0, 0});
+        sprite.xScale = i == 3 ? -1 : 1;
+        sprite.rotation = i == 5 ? 90 : 0;
+        show(row, "set/b.png", {i * 16.0, 16});
+    }
+    for (const double scale : {0.4, 0.5, 1.0, 1.1, 2.3}) {
+        row.setScale(scale);
+        row.setPosition({100 + scale * 0.37, 100 + scale * 0.71});
+        const Box inside = row.contentBounds();
+        const Bitmap frame = headless.capture();
+        for (int y = static_cast<int>(inside.t * 2) + 1; y < inside.b * 2 - 1; ++y) {
+            for (int x = static_cast<int>(inside.l * 2) + 1; x < inside.r * 2 - 1; ++x) {
+                ASSERT_THAT(frame.at(x, y), IsColor(GREEN)) << "scale " << scale << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(Render, ABusyFrameIsOneBatchOfOnlyWhatIsInView) {
+    paint("shot.png", 8, 8, {RED});
+    paint("spark.png", 4, 12, {BLUE});
+    for (int i = 0; i < 100; ++i) {
+        show(stage, "shot.png", {i * 4.0, 100});
+        show(stage, "spark.png", {i * 4.0, 120}).blendMode = BlendMode::Add;
+        stage.add<Text>(headless.assets.font("system", 10), "7").setPosition({i * 4.0, 140});
+        stage.add<Rect>(4, 4, WHITE).setPosition({i * 4.0, 160});
+        show(stage, "shot.png", {i * 4.0, -5});
+    }
+    headless.window().build();
+    EXPECT_EQ(headless.window().drawList().batches().size(), 1U);
+    EXPECT_EQ(headless.window().drawList().vertices().size(), 400U * 6);
+}
+
+TEST_F(Render, KeepsReadyWhatIsNamedAndLetsGoOfTheRest) {
+    paint("one/sky.jpg", 480, 320, {RED});
+    paint("one/sky@2x.jpg", 960, 640, {BLUE});
+    paint("two/dot.png", 4, 4, {GREEN});
+    const auto& sky = show(stage, "one/sky.jpg", {240, 160});
+    EXPECT_EQ(sky.contentBounds(), (Box{0, 0, 480, 320}));
+    const TexturePages& textures = headless.window().textures();
+
+    keepReady({"one/"});
+    EXPECT_THAT(headless.capture().at(959, 639), IsColor(BLUE));
+    EXPECT_THAT(textures.latecomers(), ElementsAre());
+    keepReady({"two/"});
+    EXPECT_LT(textures.bytesUsed(), 960U * 640 * 4);
+    EXPECT_THAT(headless.capture().at(0, 0), IsColor(BLUE));
+    EXPECT_THAT(textures.latecomers(), ElementsAre(&sky.picture()));
+}
+
+TEST_F(Render, WhatIsMissingOrBrokenIsReportedOnceAndDrawsAsNothing) {
+    paint("cut.png", 64, 64, {RED});
+    std::filesystem::resize_file(folder.path() + "/cut.png", 40);
+    for (const char* path : {"absent.png", "cut.png", "absent.png"}) show(stage, path, {50, 50});
+    stage.add<Text>(headless.assets.font("Absent", 40), "MMM").setPosition({50, 50});
+    std::ignore = headless.capture();
+    EXPECT_THAT(headless.capture().pixels, testing::Each(NOTHING));
+    EXPECT_THAT(headless.missing(), ElementsAre("absent.png", "fonts/absent", "cut.png"));
+}
+
+TEST_F(Render, TextFillsItsBoundsAndIsEquallyCrispAtAnyOffset) {
+    auto& text = stage.add<Text>(headless.assets.font("system", 14), "HIH\nHIH");
+    text.setReferencePoint(ReferencePoint::TopLeft);
+    text.setPosition({100, 100});
+    text.setScale(1.1);
+    const Bitmap frame = headless.capture();
+    Box ink{960, 640, 0, 0};
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            if (frame.at(x, y) != 0xFFFFFFFF) continue;
+            ink = {std::min(ink.l, x / 2.0), std::min(ink.t, y / 2.0), std::max(ink.r, x / 2.0),
+                   std::max(ink.b, y / 2.0)};
+        }
+    }
+    const Box bounds = text.contentBounds();
+    EXPECT_NEAR(ink.l, bounds.l + 1.5, 1.5);
+    EXPECT_NEAR(ink.r, bounds.r - 1.5, 1.5);
+    EXPECT_NEAR(ink.t, bounds.t + 4, 4);
+    EXPECT_NEAR(ink.b, bounds.b - 4, 4);
+
+    text.setPosition({100.2, 99.8});
+    EXPECT_TRUE(headless.capture().pixels == frame.pixels);
+}
+
+TEST(Viewport, StripsBesideTheContentAreaAreDrawnAndTouched) {
+    Headless headless({480, 320, -44, 0});
+    headless.display.stage.add<Rect>(Box{-44, 0, 0, 320}, Color{255, 0, 0});
+    const Bitmap frame = headless.capture();
+    EXPECT_EQ(frame.width, 1136);
+    EXPECT_THAT(frame.at(87, 0), IsColor(RED));
+    EXPECT_THAT(frame.at(88, 0), IsColor(NOTHING));
+    EXPECT_EQ(headless.window().toContent({1, 0.5}), (Point{524, 160}));
+}
+
+TEST(Window, RefusesTheSoftwareRenderer) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    EXPECT_THAT(
+        [] {
+            std::ignore = Headless({480, 320}).window();
+        },
+        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("software renderer")));
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
+} // namespace
+} // namespace platform
