@@ -1,0 +1,108 @@
+#include "lib/app.hpp"
+
+#include "lib/tarvel/content/gamecontent.hpp"
+#include "lib/tarvel/registry/registry.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/display.hpp"
+#include "platform/http.hpp"
+
+#include <ctime>
+
+namespace ombrax {
+namespace {
+
+constexpr int USER_ID_TIMEOUT = 3000;
+
+Log& withBanner(Log& log) {
+    std::array<char, 64> date{};
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    std::strftime(date.data(), date.size(), "%c", localtime_r(&now, &local));
+    const std::string rule(30, '-');
+    const Logger logger = log.create("main");
+    logger.error("\n\n\n", rule, " DEBUG START at ", date.data(), " ", rule, "\n");
+    logger.debug("this is debug.");
+    logger.info("this is info.");
+    logger.warn("this is warn.");
+    logger.error("this is error.");
+    return log;
+}
+
+} // namespace
+
+App::App(const platform::Platform& host, const Setup& setup)
+    : platform(host), log(host.system, setup.logThreshold, setup.setting("previewServer", setup.serverHost())),
+      env(platform, withBanner(log), setup), se(host.audio, host.scheduler, dispatcher, env),
+      bgm(host.audio, dispatcher, log, env), toolkit{host.display, host.scheduler, host.assets, dispatcher, log, env,
+                                                     ids,          visual,         se,          bgm},
+      gamefication(platform, dispatcher, log, env), status(toolkit, gamefication),
+      replay(platform, toolkit, status, gamefication), classes(gameClasses(log)),
+      switcher(toolkit, shell), shell{{toolkit, status, math}, platform, gamefication, replay, switcher, classes},
+      logger_(log.create("main")) {
+    logger_.debug("env.isSimulator : ", env.isSimulator);
+    logger_.debug("env.screen_width  : ", env.screen_width);
+    logger_.debug("env.screen_height : ", env.screen_height);
+    logger_.debug("env.isHigh -> ", env.isHigh);
+    platform.display.isMultitouch = true;
+    platform.display.isStatusBarHidden = true;
+
+    if (env.userData.userID == env.defaultData.userID) {
+        logger_.debug("no user id yet");
+        getUserID();
+    } else {
+        logger_.debug("the user id is held");
+        startScreens();
+    }
+    if (env.isAndroid) onKey_ = platform.system.onKey.listen([this](platform::KeyEvent& event) { onKey(event); });
+}
+
+App::~App() {
+    status.isSecessioned = true; // a game cut short by the application's end is not a finished one
+    switcher.close();
+}
+
+GameContent* App::game() const {
+    return dynamic_cast<GameContent*>(switcher.current());
+}
+
+void App::getUserID() {
+    logger_.warn("getUserID");
+    const platform::HttpRequest request{
+        .url = env.server + "getid.php", .method = platform::HttpRequest::Method::Post, .timeout = USER_ID_TIMEOUT};
+    userIDRequest_ = platform.http.request(request, [this](const platform::HttpResponse& response) {
+        logger_.warn("getUserIDHandler : ", response.isError ? "Network error!" : "RESPONSE: ", response.body);
+        if (const auto id = response.isSuccess() ? parseUserIDReply(response.body) : std::nullopt) {
+            env.userData.userID = *id;
+            env.saveUserData();
+        }
+        startScreens();
+    });
+}
+
+void App::startScreens() {
+    switcher.change(env.startContent, ContentManager::BLACK_AT_ONCE);
+    onSystemEvent_ = platform.system.onSystemEvent.listen([this](platform::SystemEvent event) { relay(event); });
+}
+
+void App::relay(platform::SystemEvent event) {
+    const auto send = [this](std::string_view type, StatusEvent::Name name) {
+        logger_.debug("onSystemEvent : ", type);
+        dispatcher.send(name);
+    };
+    switch (event) {
+    case platform::SystemEvent::ApplicationStart: return send("applicationStart", StatusEvent::APP_START);
+    case platform::SystemEvent::ApplicationExit: return send("applicationExit", StatusEvent::APP_EXIT);
+    case platform::SystemEvent::ApplicationSuspend: return send("applicationSuspend", StatusEvent::APP_SUSPEND);
+    case platform::SystemEvent::ApplicationResume: return send("applicationResume", StatusEvent::APP_RESUME);
+    }
+}
+
+void App::onKey(platform::KeyEvent& event) {
+    if (event.keyName != "back") return;
+    event.isHandled = true;
+    quitAlert_ = platform.dialogs.ask({"Quit App?", "", {"OK", "Cancel"}}, [this](std::size_t button) {
+        if (button == 0) platform.system.exit();
+    });
+}
+
+} // namespace ombrax

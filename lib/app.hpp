@@ -1,0 +1,55 @@
+// The application: one of everything, built in start-up order on whichever platform it is given.
+#pragma once
+
+#include "lib/net/gamefication.hpp"
+#include "lib/tarvel/base/classes.hpp"
+#include "lib/tarvel/base/replay.hpp"
+#include "lib/tarvel/content/contentmanager.hpp"
+#include "lib/tarvel/sound/bgmplayer.hpp"
+#include "lib/tarvel/sound/seplayer.hpp"
+#include "lib/util/setup.hpp"
+
+namespace ombrax {
+
+class GameContent;
+
+class App {
+public:
+    // Asks for the first screen: at once, or when the request for a user id has ended.
+    App(const platform::Platform& platform, const Setup& setup);
+    ~App();
+
+    const platform::Platform platform;
+    Log log;
+    Env env;
+    Dispatcher dispatcher;
+    UniqueID ids;
+    VisualRandom visual;
+    MathUtil math;
+    SEPlayer se;
+    BGMPlayer bgm;
+    const Toolkit toolkit;
+    Gamefication gamefication;
+    Status status;
+    Replay replay;
+    Classes classes;
+    ContentManager switcher;
+    Shell shell;
+
+    // The play or replay screen, while one is shown.
+    [[nodiscard]] GameContent* game() const;
+
+private:
+    void getUserID();
+    void startScreens();
+    void relay(platform::SystemEvent event);
+    void onKey(platform::KeyEvent& event);
+
+    Logger logger_;
+    Handle userIDRequest_;
+    Handle onSystemEvent_;
+    Handle onKey_;
+    Handle quitAlert_;
+};
+
+} // namespace ombrax

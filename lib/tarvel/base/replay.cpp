@@ -1,0 +1,150 @@
+#include "lib/tarvel/base/replay.hpp"
+
+#include "lib/net/gamefication.hpp"
+#include "lib/tarvel/base/status.hpp"
+#include "lib/tarvel/event/statusevent.hpp"
+#include "lib/util/env.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/http.hpp"
+#include "platform/platform.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace ombrax {
+namespace {
+
+// Room for ten minutes of a stage, so that recording a frame allocates nothing.
+constexpr std::size_t RESERVED_FRAMES = std::size_t{10} * 60 * 60;
+
+void addPair(std::string& body, std::string_view name, std::string_view value) {
+    body.append(body.empty() ? "" : "&").append(name).append("=").append(platform::percentEncode(value));
+}
+
+bool reportsError(std::string_view reply) {
+    const auto record = nlohmann::json::parse(reply, nullptr, false);
+    return record.is_object() && record.contains("result") && record["result"] == "error";
+}
+
+} // namespace
+
+Replay::Replay(const platform::Platform& platform, const Toolkit& toolkit, const Status& status,
+               Gamefication& gamefication)
+    : platform_(platform), toolkit_(toolkit), status_(status), gamefication_(gamefication),
+      logger_(toolkit.log.create("lib.tarvel.base.replay")) {}
+
+void Replay::initialize() {
+    const Env& env = toolkit_.env;
+    datas_ = {.header = {env.revision, static_cast<double>(env.r_seed), env.difficulty, status_.myship_remain_max}};
+    json_datas_.clear();
+    stage_ = nullptr;
+}
+
+void Replay::initializeStage(int stage_id) {
+    stage_ = &(datas_.stages[stage_id] = {});
+    stage_->inputs.reserve(RESERVED_FRAMES);
+    stage_->randomcheck.reserve(RESERVED_FRAMES / 300);
+}
+
+void Replay::saveAll() {
+    datas_.header.difficulty = status_.difficulty;
+    datas_.header.score = status_.score;
+    datas_.header.userName = toolkit_.env.userData.userName;
+    datas_.header.remain = status_.myship_remain_max;
+    json_datas_ = writeReplayText(datas_);
+    logger_.debug(json_datas_);
+    logger_.debug(json_datas_.size(), " bytes");
+}
+
+void Replay::load() {
+    if (!enabled()) datas_ = {}; // what a quit game left behind is no replay
+    toolkit_.env.difficulty = datas_.header.difficulty;
+}
+
+bool Replay::loadStage(int stage_id) {
+    const auto found = datas_.stages.find(stage_id);
+    stage_ = found == datas_.stages.end() ? nullptr : &found->second;
+    checksRead_ = 0;
+    return stage_ != nullptr;
+}
+
+FrameInput Replay::input(int frame) const {
+    const auto index = static_cast<std::size_t>(frame - 1);
+    return stage_ != nullptr && index < stage_->inputs.size() ? stage_->inputs[index] : FrameInput{};
+}
+
+int Replay::getSavedRandomNumber() {
+    const std::size_t index = checksRead_++;
+    return stage_ != nullptr && index < stage_->randomcheck.size() ? stage_->randomcheck[index] : NO_NUMBER;
+}
+
+bool Replay::read(std::string text) {
+    std::optional<ReplayRecord> record = readReplayText(text);
+    if (!record || toolkit_.env.isGame) return false;
+    datas_ = std::move(*record);
+    json_datas_ = std::move(text);
+    stage_ = nullptr;
+    load();
+    return true;
+}
+
+void Replay::inquireUpload() {
+    inquiry_ = platform_.dialogs.ask({"Replay Upload?", "Do you upload Replay?", {"OK", "Cancel"}},
+                                     [this](std::size_t button) {
+                                         if (button == 0) uploadReplay();
+                                     });
+}
+
+void Replay::uploadReplay() {
+    logger_.warn("uploadReplay");
+    if (!enabled()) return tell("ERROR", "Replay Upload Failed.");
+    const UserData& user = toolkit_.env.userData;
+    const ReplayRecord::Header& header = datas_.header;
+    std::string body;
+    addPair(body, "id", user.userIDText());
+    addPair(body, "revision", header.revision);
+    addPair(body, "name", header.userName);
+    addPair(body, "score", numberText(header.score));
+    addPair(body, "difficulty", numberText(codeOf(header.difficulty)));
+    if (user.socialID) addPair(body, "gcid", *user.socialID);
+    addPair(body, "data", json_datas_);
+    post("save.php", std::move(body), &Replay::uploadReplayHandler);
+}
+
+void Replay::uploadReplayHandler(const platform::HttpResponse& response) {
+    logger_.warn("uploadReplayHandler : ", response.isError ? "Network error!" : "RESPONSE: ", response.body);
+    if (!response.isSuccess() || reportsError(response.body)) return tell("ERROR", "Replay Upload Failed.");
+    tell("SUCCESS", "Replay Upload Success.");
+    gamefication_.unlock(GameficationType::ACV_UPLOAD);
+    toolkit_.dispatcher.send(StatusEvent::API_SUCCESS);
+}
+
+void Replay::downloadReplay(std::string_view id) {
+    logger_.warn("downloadReplay");
+    std::string body;
+    addPair(body, "revision", toolkit_.env.revision);
+    addPair(body, "id", id);
+    post("load.php", std::move(body), &Replay::downloadReplayHandler);
+}
+
+void Replay::downloadReplayHandler(const platform::HttpResponse& response) {
+    logger_.warn("downloadReplayHandler : ", response.isError ? "Network error!" : "RESPONSE: ", response.body);
+    if (!response.isSuccess() || !read(response.body)) return tell("ERROR", "Replay Download Failed.");
+    toolkit_.dispatcher.send(StatusEvent::API_SUCCESS);
+}
+
+void Replay::post(std::string_view file, std::string body, void (Replay::*handler)(const platform::HttpResponse&)) {
+    platform_.dialogs.setActivityIndicator(true);
+    request_ = platform_.http.request({.url = toolkit_.env.server + std::string(file),
+                                       .method = platform::HttpRequest::Method::Post,
+                                       .body = std::move(body)},
+                                      [this, handler](const platform::HttpResponse& response) {
+                                          platform_.dialogs.setActivityIndicator(false);
+                                          (this->*handler)(response);
+                                      });
+}
+
+void Replay::tell(std::string title, std::string message) {
+    platform_.dialogs.showAlert({std::move(title), std::move(message), {"OK"}});
+}
+
+} // namespace ombrax

@@ -1,0 +1,72 @@
+// The one replay in memory (the game being played, the last one played, or a download) and its exchange with the
+// server.
+#pragma once
+
+#include "lib/tarvel/base/replayrecord.hpp"
+#include "lib/util/log.hpp"
+#include "lib/util/toolkit.hpp"
+
+namespace platform {
+struct HttpResponse;
+struct Platform;
+} // namespace platform
+
+namespace ombrax {
+
+class Gamefication;
+class Status;
+
+class Replay {
+public:
+    static constexpr int NO_NUMBER = -1;
+
+    Replay(const platform::Platform& platform, const Toolkit& toolkit, const Status& status,
+           Gamefication& gamefication);
+
+    // A complete record is held.
+    [[nodiscard]] bool enabled() const { return !json_datas_.empty(); }
+    [[nodiscard]] const ReplayRecord& datas() const { return datas_; }
+    [[nodiscard]] const std::string& json_datas() const { return json_datas_; }
+
+    // Recording.
+    void initialize();
+    void initializeStage(int stage_id);
+    void saveInput(FrameInput input) { stage_->inputs.push_back(input); }
+    void saveRandomCheck(int number) { stage_->randomcheck.push_back(number); }
+    void saveAll();
+
+    // Playback.
+    void load();
+    // False when the record lacks the stage.
+    bool loadStage(int stage_id);
+    [[nodiscard]] FrameInput input(int frame) const;
+    int getSavedRandomNumber();
+
+    // Takes the text as the held replay. If it is refused, or a game is shown, the held one stays.
+    bool read(std::string text);
+
+    void inquireUpload();
+    // Both send API_SUCCESS when they succeed, and show an alert when they fail.
+    void uploadReplay();
+    void downloadReplay(std::string_view id);
+
+private:
+    void post(std::string_view file, std::string body, void (Replay::*handler)(const platform::HttpResponse&));
+    void uploadReplayHandler(const platform::HttpResponse& response);
+    void downloadReplayHandler(const platform::HttpResponse& response);
+    void tell(std::string title, std::string message);
+
+    const platform::Platform& platform_;
+    const Toolkit& toolkit_;
+    const Status& status_;
+    Gamefication& gamefication_;
+    Logger logger_;
+    ReplayRecord datas_;
+    std::string json_datas_;
+    ReplayRecord::Stage* stage_ = nullptr;
+    std::size_t checksRead_ = 0;
+    Handle inquiry_;
+    Handle request_;
+};
+
+} // namespace ombrax

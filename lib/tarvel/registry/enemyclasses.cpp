@@ -1,0 +1,29 @@
+#include "lib/tarvel/bigenemy/kinds.hpp"
+#include "lib/tarvel/duplicater/kinds.hpp"
+#include "lib/tarvel/enemy/kinds.hpp"
+#include "lib/tarvel/registry/registry.hpp"
+#include "lib/tarvel/wall/kinds.hpp"
+
+namespace ombrax {
+
+ObjectClass classOf(EnemyType type) {
+    using enum EnemyType;
+    switch (type) {
+    // Small enemies, cannons, middle enemies and the carrier.
+    case ZAKO_SIN_1:
+        return createZakoSin1;
+
+        // Bullets and duplicaters.
+
+        // The scorpion, the spider and the bigcore.
+
+        // The dragonfly and the Ombrax.
+
+        // Wall blocks.
+
+    default: break;
+    }
+    return {};
+}
+
+} // namespace ombrax
