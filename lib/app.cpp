@@ -2,6 +2,8 @@
 
 #include "lib/tarvel/content/gamecontent.hpp"
 #include "lib/tarvel/registry/registry.hpp"
+#include "lib/tarvel/type/fonttype.hpp"
+#include "lib/util/simplefps.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/display.hpp"
 #include "platform/http.hpp"
@@ -45,6 +47,7 @@ App::App(const platform::Platform& host, const Setup& setup)
     logger_.debug("env.isHigh -> ", env.isHigh);
     platform.display.isMultitouch = true;
     platform.display.isStatusBarHidden = true;
+    if (env.isDebugMode) showMeter();
 
     if (env.userData.userID == env.defaultData.userID) {
         logger_.debug("no user id yet");
@@ -63,6 +66,12 @@ App::~App() {
 
 GameContent* App::game() const {
     return dynamic_cast<GameContent*>(switcher.current());
+}
+
+void App::showMeter() {
+    meter_ = std::make_unique<SimpleFPS>(toolkit, platform.system);
+    meter_->displayObject.y = env.visible.b - 13 + ajustset(env).meter;
+    platform.display.stage.insert(meter_->displayObject);
 }
 
 void App::getUserID() {

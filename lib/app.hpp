@@ -12,6 +12,7 @@
 namespace ombrax {
 
 class GameContent;
+class SimpleFPS;
 
 class App {
 public:
@@ -40,12 +41,14 @@ public:
     [[nodiscard]] GameContent* game() const;
 
 private:
+    void showMeter();
     void getUserID();
     void startScreens();
     void relay(platform::SystemEvent event);
     void onKey(platform::KeyEvent& event);
 
     Logger logger_;
+    std::unique_ptr<SimpleFPS> meter_;
     Handle userIDRequest_;
     Handle onSystemEvent_;
     Handle onKey_;

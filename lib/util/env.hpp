@@ -54,7 +54,8 @@ public:
     int isHighSpeedBy = 10;
     bool isHiddenAd = true;
     bool isDebugMode = false;
-    int startStage = 1; // counts stageData from 1
+    int startStage = 1;               // counts stageData from 1
+    std::size_t musicTestsPlayed = 0; // by the developer screen
     ContentType startContent = ContentType::CORPORATE;
     Difficulty difficulty = Difficulty::HARD;
 

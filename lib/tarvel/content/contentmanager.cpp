@@ -12,10 +12,17 @@ constexpr double OVERHANG = 150;
 
 ContentFactory* factoryOf(ContentType type, bool isTrial) {
     switch (type) {
+    case ContentType::CORPORATE: return createCorporate;
+    case ContentType::TITLE: return createTitle;
+    case ContentType::MAINMENU: return createMainMenu;
     case ContentType::GAMEPLAY: return createGamePlay;
     case ContentType::GAMEREPLAY: return createGameReplay;
-    default: (void)isTrial; return createCorporate;
+    case ContentType::GAMEOVER: return createGameOver;
+    case ContentType::ENDING: return isTrial ? createEndingDigest : createEnding;
+    case ContentType::REPLAYLIST: return createReplayList;
+    case ContentType::DEBUG: return createDebug;
     }
+    return createCorporate;
 }
 
 Box curtainBox(const Env& env) {
