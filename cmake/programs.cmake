@@ -1,5 +1,28 @@
 # The game, the stand-alone replay server and the development tools.
 
+ombrax_layer(ombrax_launch
+    FILES launch.cpp
+    USES ombrax_content ombrax_services)
+target_compile_definitions(ombrax_launch PRIVATE
+    OMBRAX_TRIAL=$<BOOL:${OMBRAX_TRIAL}> OMBRAX_DEBUG_MODE=$<BOOL:${OMBRAX_DEBUG_MODE}>)
+
+add_executable(ombrax main.cpp)
+target_link_libraries(ombrax PRIVATE ombrax_launch ombrax_desktop)
+add_dependencies(ombrax assets)
+
 add_executable(ombrax-replay-server tools/server/main.cpp)
 target_link_libraries(ombrax-replay-server PRIVATE ombrax_services)
 add_dependencies(ombrax-replay-server assets)
+
+if(NOT OMBRAX_TESTS)
+    return()
+endif()
+
+file(GLOB drive_sources CONFIGURE_DEPENDS tools/drive/*.cpp)
+list(FILTER drive_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(ombrax_drive STATIC ${drive_sources})
+target_link_libraries(ombrax_drive PUBLIC ombrax_launch ombrax_headless)
+
+add_executable(ombrax-drive tools/drive/main.cpp)
+target_link_libraries(ombrax-drive PRIVATE ombrax_drive)
+add_dependencies(ombrax-drive assets)

@@ -33,9 +33,13 @@ Headless::~Headless() = default;
 
 void Headless::step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        if (realHttp_) realHttp_->finishAll();
+        finishRequests();
         scheduler.advance();
     }
+}
+
+void Headless::finishRequests() {
+    if (realHttp_) realHttp_->finishAll();
 }
 
 bool Headless::press(std::string_view pathOrText) {

@@ -35,6 +35,7 @@ public:
 
     // Real requests in flight are waited for before each frame, so that a run repeats exactly.
     void step(int frames = 1);
+    void finishRequests();
 
     void touch(const TouchEvent& event) { display.dispatch(event); }
     // A finger down and up on the middle of the topmost visible node that shows this picture or this text. False when

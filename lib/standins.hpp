@@ -5,18 +5,14 @@
 
 #include <optional>
 
-namespace platform {
-class Dispatcher;
-}
-
 namespace ombrax {
 
-struct GameScreenPlacement;
+class App;
 
 // Each does nothing while its button is absent or covered, so that it never presses what lies in its place.
 class StandIns {
 public:
-    StandIns(platform::Display& display, platform::Dispatcher& dispatcher, const GameScreenPlacement& gameScreen);
+    explicit StandIns(const App& app);
 
     void holdPowerUp(bool isHeld);
     void pressPause();
@@ -24,16 +20,14 @@ public:
     void pinch(double notches);
 
 private:
+    [[nodiscard]] bool isKeyLayout() const;
     [[nodiscard]] std::optional<platform::Point> middleOfButton(std::string_view picture) const;
     [[nodiscard]] std::optional<platform::Point> freeSpotOfGameScreen() const;
     void touch(int finger, platform::TouchPhase phase, platform::Point at);
 
+    const App& app_;
     platform::Display& display_;
-    const GameScreenPlacement& gameScreen_;
     std::optional<platform::Point> powerUpHeldAt_;
-    bool isKeyLayout_ = false;
-    platform::Handle onKeyLayout_;
-    platform::Handle onPause_;
 };
 
 } // namespace ombrax

@@ -1,16 +1,12 @@
-#include "lib/control/standins.hpp"
+#include "lib/standins.hpp"
 
-#include "lib/tarvel/event/statusevent.hpp"
-#include "lib/util/env.hpp"
+#include "lib/app.hpp"
+#include "lib/tarvel/content/gamecontent.hpp"
 
 #include <cmath>
 
 namespace ombrax {
 namespace {
-
-using platform::Node;
-using platform::Point;
-using platform::TouchPhase;
 
 // Negative, so that they meet no real finger.
 enum Finger { POWER_UP = -1, PAUSE = -2, THUMB = -3, FOREFINGER = -4 };
@@ -20,27 +16,24 @@ constexpr double PINCH_SPAN = 100;
 
 } // namespace
 
-StandIns::StandIns(platform::Display& display, platform::Dispatcher& dispatcher, const GameScreenPlacement& gameScreen)
-    : display_(display), gameScreen_(gameScreen),
-      onKeyLayout_(dispatcher.listen(StatusEvent::KEY_LAYOUT, [this] { isKeyLayout_ = true; })),
-      onPause_(dispatcher.listen(StatusEvent::PAUSE, [this] { isKeyLayout_ = false; })) {}
+StandIns::StandIns(const App& app) : app_(app), display_(app.platform.display) {}
 
 void StandIns::holdPowerUp(bool isHeld) {
     if (powerUpHeldAt_) touch(POWER_UP, TouchPhase::Ended, *powerUpHeldAt_);
-    powerUpHeldAt_ = isHeld && !isKeyLayout_ ? middleOfButton("asset_gameui/button_boost.png") : std::nullopt;
+    powerUpHeldAt_ = isHeld && !isKeyLayout() ? middleOfButton("asset_gameui/button_boost.png") : std::nullopt;
     if (powerUpHeldAt_) touch(POWER_UP, TouchPhase::Began, *powerUpHeldAt_);
 }
 
 void StandIns::pressPause() {
     auto at = middleOfButton("asset_gameui/button_pause.png");
     if (!at) at = middleOfButton("asset_ui/button_pause.png"); // the replay screen's
-    if (!at || isKeyLayout_) return;
+    if (!at || isKeyLayout()) return;
     touch(PAUSE, TouchPhase::Began, *at);
     touch(PAUSE, TouchPhase::Ended, *at);
 }
 
 void StandIns::pinch(double notches) {
-    if (!isKeyLayout_ || display_.isTouched()) return;
+    if (!isKeyLayout() || display_.isTouched()) return;
     const auto thumb = freeSpotOfGameScreen();
     if (!thumb) return;
     const Point spread = *thumb + Point{PINCH_SPAN * std::pow(SCALE_PER_NOTCH, notches), 0};
@@ -49,6 +42,10 @@ void StandIns::pinch(double notches) {
     touch(FOREFINGER, TouchPhase::Moved, spread);
     touch(FOREFINGER, TouchPhase::Cancelled, spread);
     touch(THUMB, TouchPhase::Cancelled, *thumb);
+}
+
+bool StandIns::isKeyLayout() const {
+    return app_.game() && app_.game()->isKeyLayout();
 }
 
 std::optional<Point> StandIns::middleOfButton(std::string_view picture) const {
@@ -61,11 +58,12 @@ std::optional<Point> StandIns::middleOfButton(std::string_view picture) const {
 
 // Buttons may lie anywhere on the game screen; the resizer is the one listener that is as wide as it.
 std::optional<Point> StandIns::freeSpotOfGameScreen() const {
-    const double width = Env::gameScreen_width * gameScreen_.gameScreen_scale;
-    const double height = Env::gameScreen_height * gameScreen_.gameScreen_scale;
+    const GameScreenPlacement& placement = app_.env.userData;
+    const double width = Env::gameScreen_width * placement.gameScreen_scale;
+    const double height = Env::gameScreen_height * placement.gameScreen_scale;
     for (const double down : {0.5, 0.1, 0.9}) {
         for (const double across : {0.5, 0.1, 0.9}) {
-            const Point spot{gameScreen_.gameScreen_x + across * width, gameScreen_.gameScreen_y + down * height};
+            const Point spot{placement.gameScreen_x + across * width, placement.gameScreen_y + down * height};
             const Node* receiver = display_.receiverAt(spot);
             if (receiver && std::abs(receiver->contentBounds().width() - width) < 1) return spot;
         }
