@@ -13,5 +13,7 @@ namespace ombrax {
 
 // The radius on which the arena's walls ride.
 inline constexpr double SPIDER_RAIL = 166.5;
+// The degrees by which one roll turns the legs.
+inline constexpr double SPIDER_ROLL = 30;
 
 } // namespace ombrax

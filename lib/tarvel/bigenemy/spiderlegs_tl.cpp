@@ -16,7 +16,6 @@ constexpr rig::Section WALK_BACK{52, 78};
 constexpr rig::Section ROLL_LEFT{79, 99};
 constexpr rig::Section ROLL_RIGHT{100, 120};
 constexpr rig::Section DESTROY{121, 131};
-constexpr double ROLL = 30;
 constexpr double HIP_RADIUS = 46;
 constexpr double FOOT_RADIUS = 202;
 constexpr double LEG_LENGTH = 160;
@@ -32,7 +31,8 @@ Swing rollAt(int frame, double from, double to) {
     const bool isLeft = ROLL_LEFT.contains(frame);
     if (!isLeft && !ROLL_RIGHT.contains(frame)) return {};
     const double share = std::clamp(((isLeft ? ROLL_LEFT : ROLL_RIGHT).progress(frame) - from) / (to - from), 0.0, 1.0);
-    return {.turn = (isLeft ? -ROLL : ROLL) * platform::ease(Easing::InOutQuad, share), .lift = rig::wave(share / 2)};
+    return {.turn = (isLeft ? -SPIDER_ROLL : SPIDER_ROLL) * platform::ease(Easing::InOutQuad, share),
+            .lift = rig::wave(share / 2)};
 }
 
 Pose hipsAt(int frame) {
@@ -80,12 +80,12 @@ const MotionTable& spiderlegs_tl() {
                    {"roll_right_end", ROLL_RIGHT.last},
                    {"destroy", DESTROY.first},
                    {"destroy_end", DESTROY.last}},
-        .parts = {leg("leg1", -112, -121, -1, 0),
-                  leg("leg2", 112, 121, 1, 0.5),
-                  leg("leg3", -84, -78, 1, 0.5),
-                  leg("leg4", 84, 78, -1, 0),
-                  leg("leg5", -58, -42, 1, 0),
-                  leg("leg6", 58, 42, -1, 0.5),
+        .parts = {leg("leg1", -118, -128, -1, 0),
+                  leg("leg2", 118, 128, 1, 0.5),
+                  leg("leg3", -80, -76, 1, 0.5),
+                  leg("leg4", 80, 76, -1, 0),
+                  leg("leg5", -56, -40, 1, 0),
+                  leg("leg6", 56, 40, -1, 0.5),
                   {.mc = "hips",
                    .asset = "asset/st2boss/hips.png",
                    .derive = [](int frame, Pose& pose) { pose = hipsAt(frame); }}},

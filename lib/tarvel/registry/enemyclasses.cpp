@@ -16,6 +16,11 @@ ObjectClass classOf(EnemyType type) {
         // Bullets and duplicaters.
 
         // The scorpion, the spider and the bigcore.
+    case SCORPION: return createScorpion;
+    case SPIDER: return createSpider;
+    case SPIDER_BG: return createSpiderBg;
+    case BIG_CORE:
+        return createBigCore;
 
         // The dragonfly and the Ombrax.
 

@@ -18,6 +18,7 @@ public:
 class WallHitStand : public Wall {
 public:
     using Wall::Wall;
+    WallHitStand(World& world, Point at, Param&& size) : Wall(world, at, size) {}
 
     void render(Scroll /*scroll*/) override {}
     void screenouted() override {}
