@@ -1,0 +1,141 @@
+#include "tests/support/game.hpp"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace ombrax::test {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::string withStage(std::string_view lists) {
+    return R"({"header":{"difficulty":2},"stage1":{)" + std::string(lists) + "}}";
+}
+
+TEST(ReplayText, RunsOfIdleFramesAreShortenedAndRestored) {
+    for (const auto& [run, written] :
+         std::vector<std::pair<std::size_t, std::string>>{{4, R"("N","N","N","N")"},
+                                                          {7, R"("5N","N","N")"},
+                                                          {15, R"("10N","5N")"},
+                                                          {211, R"("100N","100N","10N","N")"}}) {
+        ReplayRecord record{.header = {.revision = "1.00", .remain = 2, .score = 110, .userName = "10N"}};
+        record.stages[2] = {std::vector<FrameInput>(run), {17}};
+        record.stages[2].inputs.push_back({390, 10, false});
+        const std::string text = writeReplayText(record);
+        EXPECT_THAT(text, HasSubstr(R"("posx":[)" + written + ",390]"));
+        EXPECT_THAT(text, HasSubstr(R"("button1":[)" + written + ",false]"));
+        EXPECT_THAT(text, HasSubstr(R"("score":110,)"));
+        EXPECT_EQ(readReplayText(text), record);
+    }
+}
+
+TEST(ReplayText, WhatNoGameCouldHaveWrittenIsRefused) {
+    std::string dayAndMore = R"("button1":["N")";
+    for (int i = 0; i < 51840; ++i) dayAndMore += R"(,"100N")";
+    for (const std::string& text : std::vector<std::string>{
+             "", "[]", "{}", R"({"header":3})", R"({"header":{"difficulty":0}})", R"({"header":{"difficulty":2.5}})",
+             R"({"header":{"difficulty":"2"}})", R"({"header":{"difficulty":2,"remain":-1}})",
+             R"({"header":{"difficulty":2,"remain":"2"}})", R"({"header":{"difficulty":2},"stage1":[]})",
+             withStage(R"("posx":[391],"posy":[10])"), withStage(R"("posx":[10],"posy":["N"])"),
+             withStage(R"("posx":["7N"])"), withStage(R"("button1":[1])"), withStage(R"("randomcheck":[10001])"),
+             withStage(R"("posx":{})"), withStage(dayAndMore + "]")}) {
+        EXPECT_FALSE(readReplayText(text)) << text.substr(0, 80);
+    }
+    EXPECT_TRUE(readReplayText(R"({"header":{"difficulty":5,"later":[]},"notes":1,"stage1":{"later":2}})"));
+}
+
+struct Replays : testing::Test, Game {
+    // Stands still until the last ship is lost at this frame.
+    void loseAt(int frame) {
+        arena();
+        step(frame);
+        status.myship_remain = 0;
+        status.setDead();
+        ASSERT_TRUE(reach(ContentType::GAMEOVER, 200));
+    }
+    std::string takeAlert() {
+        const platform::Alert* alert = host.dialogs.currentAlert();
+        const std::string text = alert != nullptr ? alert->title + ": " + alert->message : "";
+        host.press(alert != nullptr ? alert->buttons.back() : "");
+        return text;
+    }
+};
+
+TEST_F(Replays, AnUploadEscapesItsValuesAndBelievesOnlyASuccess) {
+    app.replay.uploadReplay();
+    EXPECT_EQ(takeAlert(), "ERROR: Replay Upload Failed.");
+    loseAt(10);
+    app.env.userData.socialID.reset();
+    ASSERT_TRUE(app.replay.read(R"({"header":{"difficulty":5,"revision":"1.00","userName":"a&b=c","score":1e3}})"));
+    for (const auto& [code, reply] : {std::pair{500, "ok"}, std::pair{200, R"({"result":"error"})"}}) {
+        app.replay.uploadReplay();
+        host.http.answer(reply, code);
+        EXPECT_EQ(takeAlert(), "ERROR: Replay Upload Failed.");
+    }
+    EXPECT_EQ(timesSent("StatusEvent.API_SUCCESS"), 0);
+    app.replay.uploadReplay();
+    EXPECT_TRUE(host.dialogs.isActivityIndicatorShown());
+    host.http.answer("anything");
+    EXPECT_EQ(takeAlert(), "SUCCESS: Replay Upload Success.");
+    EXPECT_EQ(timesSent("StatusEvent.API_SUCCESS"), 1);
+    EXPECT_THAT(host.http.requests.back().body,
+                StartsWith("id=UnknownUserID&revision=1.00&name=a%26b%3Dc&score=1000&difficulty=5&data=%7B"));
+}
+
+TEST_F(Replays, AnUnreadableDownloadKeepsTheHeldOne) {
+    loseAt(10);
+    const std::string held = app.replay.json_datas();
+    app.replay.downloadReplay("1&2");
+    EXPECT_EQ(host.http.requests.back().body, "revision=1.00&id=1%262");
+    host.http.answer("<html>");
+    EXPECT_EQ(takeAlert(), "ERROR: Replay Download Failed.");
+    EXPECT_EQ(app.replay.json_datas(), held);
+    EXPECT_EQ(timesSent("StatusEvent.API_SUCCESS"), 0);
+}
+
+TEST_F(Replays, ATamperedRecordAlertsOnce) {
+    loseAt(700);
+    json record = json::parse(app.replay.json_datas());
+    ASSERT_EQ(record["stage1"]["randomcheck"].size(), 3U);
+    for (const std::size_t i : {1U, 2U})
+        record["stage1"]["randomcheck"][i] = (record["stage1"]["randomcheck"][i].get<int>() + 1) % 10000;
+    ASSERT_TRUE(app.replay.read(record.dump()));
+    app.switcher.show(ContentType::GAMEREPLAY);
+    step(300);
+    EXPECT_EQ(takeAlert(), "");
+    step(400);
+    EXPECT_EQ(timesSent("StatusEvent.REPLAY_ALERT"), 2);
+    EXPECT_EQ(takeAlert(), "Replay is not correct.\nQuit App?: ");
+    EXPECT_EQ(takeAlert(), "");
+}
+
+TEST_F(Replays, FastForwardMayOutrunTheRecordInTheLastFade) {
+    loseAt(100); // the record ends at frame 219
+    app.switcher.show(ContentType::GAMEREPLAY);
+    host.touch({1, TouchPhase::Began, 200, 200});
+    step(50);
+    EXPECT_EQ(controller().frames(), 100);
+    status.myship_remain = 0;
+    status.setDead();
+    step(110);
+    EXPECT_EQ(controller().frames(), 320);
+    EXPECT_EQ(timesSent("StatusEvent.REPLAY_ALERT"), 0);
+}
+
+TEST_F(Replays, AStageThatTheRecordLacksEndsThePlayback) {
+    loseAt(100);
+    app.switcher.show(ContentType::GAMEREPLAY);
+    step(60);
+    app.dispatcher.send(StatusEvent::STAGE_CLEAR);
+    EXPECT_TRUE(reach(ContentType::TITLE, 90));
+
+    ASSERT_TRUE(app.replay.read(R"({"header":{"difficulty":1}})"));
+    app.switcher.change(ContentType::GAMEREPLAY, 0, 0);
+    step(20);
+    EXPECT_TRUE(reach(ContentType::TITLE, 90));
+}
+
+} // namespace
+} // namespace ombrax::test
