@@ -58,8 +58,8 @@ def islanded(image):
 def highland(width, height):
     def relics(c):
         stone = Ramp(*ROCK)
-        wheel(c, 318, 72, 52, stone, 100, 385)
-        tower(c, 398, 8, 130, 24, stone, 3)
+        wheel(c, 326, 76, 52, stone, 100, 410)
+        tower(c, 398, 8, 200, 24, stone, 3)
         tower(c, 250, 52, 140, 17, stone, 8)
         arcade(c, 430, 122, 250, 26, 6, stone, fallen=(3,))
 

@@ -25,6 +25,7 @@ ObjectClass classOf(EnemyType type) {
         // The dragonfly and the Ombrax.
 
         // Wall blocks.
+    case ST3_MOVEWALL_2: return createSt3Movewall2;
 
     default: break;
     }

@@ -2,6 +2,7 @@
 
 #include "lib/tarvel/myship/kinds.hpp"
 #include "lib/tarvel/myshot/weapons.hpp"
+#include "lib/tarvel/stage/kinds.hpp"
 
 #include <stdexcept>
 
@@ -49,7 +50,10 @@ Classes gameClasses(Log& log) {
             .weapon = weaponOf,
             .class_myship = createMyShip,
             .class_mygunbit = createMyGunbit,
-            .stages = {}};
+            .stages = {{"lib.tarvel.stage.stage1.main", createStage1},
+                       {"lib.tarvel.stage.stage2.main", createStage2},
+                       {"lib.tarvel.stage.stage3.main", createStage3},
+                       {"lib.tarvel.stage.trial.main", createTrialStage}}};
 }
 
 } // namespace ombrax

@@ -6,8 +6,11 @@ namespace ombrax {
 ObjectClass classOf(WallType type) {
     using enum WallType;
     switch (type) {
+    case DUMMY: return createWallDummy;
+    case HIT: return createWallHit;
     case HIT_STAND: return createWallHitStand;
-    default: break;
+    case IMAGE_BG: return createImageBg;
+    case DRAGONFLY_WALL: return createDragonflyWall;
     }
     return {};
 }

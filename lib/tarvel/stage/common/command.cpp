@@ -11,7 +11,8 @@ double getNumber(const Coordinate& value, MathUtil& source) {
 void Request::send(platform::Dispatcher& dispatcher, MathUtil& source) {
     const double across = getNumber(x, source);
     const double down = getNumber(y, source);
-    dispatcher.send(ObjectAddEvent{name, type, across, down, param ? &*param : nullptr});
+    Param fresh;
+    dispatcher.send(ObjectAddEvent{name, type, across, down, param ? &*param : &fresh});
 }
 
 Command<EnemyType> command::commandFor(EnemyType kind) {
