@@ -16,10 +16,16 @@ private:
     const Scroll& wanted_;
 };
 
+platform::Platform& prepared(platform::Headless& host, const std::function<void(platform::Headless&)>& prepare) {
+    if (prepare) prepare(host);
+    return host.platform();
+}
+
 } // namespace
 
-Game::Game(const platform::HeadlessOptions& options, const Setup& setup)
-    : host({config::contentWidth, config::contentHeight}, options), app(host.platform(), setup) {
+Game::Game(const platform::HeadlessOptions& options, const Setup& setup,
+           const std::function<void(platform::Headless&)>& prepare)
+    : host({config::contentWidth, config::contentHeight}, options), app(prepared(host, prepare), setup) {
     onSend_ = app.dispatcher.onSend.listen([this](const std::string& name) { sent.push_back(name); });
 }
 

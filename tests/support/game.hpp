@@ -12,7 +12,9 @@ namespace ombrax::test {
 // Just started: its request for a user id is still unanswered.
 class Game {
 public:
-    explicit Game(const platform::HeadlessOptions& options = {}, const Setup& setup = {});
+    // `prepare` runs before the application starts: to fill the storage, or to plug in a service.
+    explicit Game(const platform::HeadlessOptions& options = {}, const Setup& setup = {},
+                  const std::function<void(platform::Headless&)>& prepare = {});
 
     platform::Headless host;
     App app;

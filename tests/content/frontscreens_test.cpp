@@ -1,0 +1,195 @@
+#include "tests/content/player.hpp"
+
+#include <gmock/gmock.h>
+
+namespace ombrax::test {
+namespace {
+
+using enum ContentType;
+using platform::Device;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view START = "asset_ui/button_gamestart.png";
+constexpr std::string_view HOW_TO = "asset_ui/button_howtoplay.png";
+constexpr std::string_view CLOSE = "asset_ui/button_close.png";
+constexpr std::string_view OFFICIAL = "asset_ui/button_officialsite.png";
+constexpr std::string_view BUY = "asset_ui/button_buyfullversion.png";
+constexpr std::string_view EASY = "asset_ui/button_diff_easy.png";
+constexpr std::string_view LOW = "asset_ui/button_q_low.png";
+constexpr std::string_view HIGH = "asset_ui/button_q_high.png";
+
+TEST(FrontScreens, TouchesLeadFromLaunchToTheDifficultyWindowOnEveryDevice) {
+    for (const Device device : {Device::Desktop, Device::Ios, Device::Android}) {
+        Player player({.device = device});
+        ASSERT_TRUE(player.reach(CORPORATE, 300));
+        ASSERT_TRUE(player.reach(TITLE, 245));
+        EXPECT_EQ(player.app.bgm.current(), SoundType::BGM_THEME);
+
+        player.press("asset_ui/top_title.png", 60);
+        player.press("asset_ui/top_title.png", 0); // a second touch must not start the 1550 ms again
+        ASSERT_TRUE(player.reach(MAINMENU, 35));
+        player.step(150);
+
+        const bool isAndroid = device == Device::Android;
+        EXPECT_EQ(player.shown("asset_ui/button_leaderboard.png") == nullptr, isAndroid);
+        EXPECT_EQ(player.placeOf(START).y, isAndroid ? -58 : -98);
+        EXPECT_FALSE(player.shown(EASY));
+        player.press(START, 60);
+        EXPECT_TRUE(player.shown(EASY));
+        player.press(CLOSE, 30);
+        EXPECT_FALSE(player.shown(EASY));
+        EXPECT_THAT(player.host.missing(), IsEmpty());
+    }
+}
+
+TEST(FrontScreens, EachDifficultyButtonStartsAGameAtItsCode) {
+    for (const auto& [name, code] : {std::pair{"easy", 1}, {"normal", 2}, {"hard", 5}, {"vhard", 3}, {"insane", 4}}) {
+        Player player;
+        player.open(MAINMENU);
+        EXPECT_EQ(player.app.env.difficulty, Difficulty::NORMAL);
+        player.press(START, 60);
+        player.press(std::string("asset_ui/button_diff_") + name + ".png");
+        ASSERT_TRUE(player.reach(GAMEPLAY, 110));
+        EXPECT_EQ(codeOf(player.status.difficulty), code);
+    }
+}
+
+TEST(FrontScreens, QualityAndUserIDSurviveARestart) {
+    Player first;
+    first.host.http.answer(R"({"id":"abc123"})");
+    first.open(MAINMENU);
+    first.press(START, 60);
+    first.press(LOW);
+    EXPECT_FALSE(first.app.env.isHigh);
+
+    Player second({}, {}, [&](platform::Headless& host) { host.storage.boxes = first.host.storage.boxes; });
+    second.open(MAINMENU);
+    second.press(START, 60);
+    EXPECT_THAT(second.host.http.requests, IsEmpty());
+    EXPECT_EQ(second.app.env.userData.userIDText(), "abc123");
+    EXPECT_EQ(second.shown(LOW)->parent()->alpha, 1);
+    EXPECT_EQ(second.shown(HIGH)->parent()->alpha, 0.4);
+}
+
+TEST(FrontScreens, TheHowToPanelCoversTheMenuUntilItIsClosed) {
+    Player player;
+    player.open(MAINMENU);
+    player.press(HOW_TO);
+    player.host.http.answer(R"(<p>Fly well.</p><p><a href="popup:close">Done</a></p>)");
+    player.press("Done");
+    EXPECT_FALSE(player.shown("Done"));
+
+    player.press(START, 60);
+    EXPECT_FALSE(player.shown(EASY));
+    player.press(CLOSE);
+    player.press(START, 60);
+    EXPECT_TRUE(player.shown(EASY));
+}
+
+TEST(FrontScreens, TheGameNetworkButtonsNeedASignIn) {
+    Player alone({}, {}, [](platform::Headless& host) { host.platform().gameNetwork = nullptr; });
+    alone.open(MAINMENU);
+    alone.press("asset_ui/button_leaderboard.png");
+    EXPECT_EQ(alone.alert(), "Open LeadersBoard Failed..: ");
+
+    Player signedIn;
+    signedIn.open(MAINMENU);
+    signedIn.press("asset_ui/button_achievements.png", 60);
+    EXPECT_EQ(signedIn.alert(), "");
+    EXPECT_TRUE(signedIn.shown(signedIn.app.gamefication.achievements.front().title));
+}
+
+TEST(FrontScreens, OnlyTheTrialOffersTheFullEdition) {
+    for (const bool isTrial : {false, true}) {
+        Player player({}, {.isTrial = isTrial});
+        player.open(TITLE);
+        EXPECT_EQ(player.shown("asset_ui/top_title_digest.png") != nullptr, isTrial);
+        player.open(MAINMENU);
+        EXPECT_TRUE(player.shown(isTrial ? "revision 1.02-trial" : "revision 1.02"));
+        EXPECT_EQ(player.placeOf(OFFICIAL).x, isTrial ? -98 : 0);
+        EXPECT_FALSE(player.shown("DEBUG"));
+
+        player.press(OFFICIAL);
+        std::vector expected{player.app.env.officialUrl};
+        EXPECT_EQ(player.host.press(BUY), isTrial);
+        if (isTrial) expected.push_back(player.app.env.buyUrl);
+        EXPECT_EQ(player.host.system.openedUrls, expected);
+    }
+}
+
+class DeveloperScreen : public testing::Test {
+protected:
+    DeveloperScreen() {
+        player.open(MAINMENU);
+        player.press("DEBUG");
+        EXPECT_TRUE(player.reach(DEBUG, 120));
+        player.step(60);
+    }
+
+    Player player{{}, {.isDebugMode = true}};
+    Env& env = player.app.env;
+};
+
+TEST_F(DeveloperScreen, SwitchesPreviewsAndResets) {
+    player.press("SHORT ST");
+    player.press("NODEATH");
+    player.press("NODEATH");
+    EXPECT_TRUE(env.isShortStage);
+    EXPECT_FALSE(env.isNoDeath);
+
+    EXPECT_THAT(env.server, testing::EndsWith("/_test_ombrax_replay/"));
+    player.press("H REPLAY");
+    EXPECT_THAT(env.server, testing::EndsWith("/ombrax_replay/"));
+
+    for (const auto* preview : {"DEVICE", "GC INFO", "USR DAT", "USR SET", "SHOW ACV"}) player.press(preview);
+    EXPECT_EQ(player.host.system.openedUrls.size(), 5U);
+
+    player.press("BENCH");
+    EXPECT_THAT(player.alert(), testing::MatchesRegex("BENCHMARK\\.: CPU -> [0-9.e-]+\nGraphic -> [0-9.e-]+"));
+    player.answer("OK");
+
+    env.setHighQuality(false);
+    player.press("RST QUIT");
+    EXPECT_TRUE(player.host.system.hasExited);
+    const Player next({}, {}, [&](platform::Headless& host) { host.storage.boxes = player.host.storage.boxes; });
+    EXPECT_TRUE(next.app.env.isHigh);
+}
+
+TEST_F(DeveloperScreen, TheEditionSwitchChangesTheEnding) {
+    player.press("TO TRIAL");
+    ASSERT_TRUE(player.reach(CORPORATE, 200));
+    player.open(DEBUG);
+    player.press("ENDING");
+    ASSERT_TRUE(player.reach(ENDING, 200));
+    EXPECT_TRUE(player.shown("asset_ui/ending_digest_text1.png"));
+}
+
+TEST_F(DeveloperScreen, TheMusicTestGoesOnAcrossVisitsAndWraps) {
+    for (int i = 0; i < 11; ++i) player.press("BGM TST");
+    player.open(DEBUG);
+    std::vector<std::optional<SoundType>> heard;
+    player.press("BGM TST");
+    heard.push_back(player.app.bgm.current());
+    player.host.audio.finishStream();
+    player.step();
+    heard.push_back(player.app.bgm.current());
+    player.press("BGM TST");
+    heard.push_back(player.app.bgm.current());
+    EXPECT_THAT(heard, ElementsAre(SoundType::BGM_TRIAL, SoundType::BGM_STAGE_2, SoundType::BGM_THEME));
+}
+
+TEST(FrameMeter, ShowsTheLastSecondInDebugMode) {
+    Player player({}, {.isDebugMode = true});
+    player.host.system.memory = 3 << 19;
+    player.host.system.textureMemory = 2 << 20;
+    player.step(120);
+    const auto& meter = static_cast<const Group&>(*player.host.display.stage.lastChild());
+    EXPECT_EQ(meter.y, 307);
+    // Timers run ahead of the frame event, so the first second counted 59 frames.
+    EXPECT_THAT(static_cast<const Text&>(*meter.lastChild()).text(),
+                testing::StartsWith("FPS:60  AVE:59.5  MEM:1.5MB  TEX:2MB  CPU:"));
+}
+
+} // namespace
+} // namespace ombrax::test
