@@ -11,7 +11,8 @@ endif()
 # Debian's Python packages import only under the system's own interpreter.
 find_program(OMBRAX_PYTHON python3 HINTS /usr/bin REQUIRED)
 
-add_custom_target(assets ALL)
+add_custom_target(assets ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/services/pages ${OMBRAX_ASSETS}/pages)
 foreach(kind pictures sounds)
     add_custom_target(bake_${kind}
         COMMAND ${OMBRAX_PYTHON} -B tools/bake/bake_${kind}.py --out ${OMBRAX_ASSETS}

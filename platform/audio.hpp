@@ -24,6 +24,8 @@ public:
     virtual void disposeSound(SoundId sound) = 0;
     // Once, on any free channel.
     virtual void playSound(SoundId sound) = 0;
+    // In milliseconds; 0 for a sound that cannot be heard.
+    [[nodiscard]] virtual double soundLength(SoundId sound) const = 0;
 
     // Replaces what the stream channel plays; `loops` counts the repeats after the first play. `onComplete` runs in
     // a later display frame and is told whether the stream reached its end. The handle cancels only that call.

@@ -25,3 +25,11 @@ def whole(c, frame):
     with c.at(0, 9.5, scale=0.55):
         body(c)
         wings(c, (RAISED, HALF_RAISED, LEVEL, LOWERED)[frame])
+
+
+@picture("asset_ui/pages/dragon.png", 200, 140, twin=False)
+def portrait(c):
+    """As the how-to page shows it."""
+    with c.at(0, 32, scale=1.2):
+        body(c)
+        wings(c, RAISED)

@@ -85,3 +85,16 @@ def item_ring(c, frame):
         c.line(arc(0, 0, 27, 40 / count, 250 / count), ramp.shine, 0.9)
         with c.at(angle=325 / count):
             c.plate(star(27, 0, 3, None, 4), GOLD, 0)
+
+
+def whole_item(c, frame):
+    """As the how-to page shows it."""
+    with c.at(scale=1.5):
+        c.glow(0, 0, 26, RAMPS[frame], 0.5)
+        item_ring(c, frame)
+        with c.at(scale=1.2):
+            item(c, frame)
+
+
+for number, name in enumerate(COLOURS):
+    picture(f"asset_ui/pages/item_{name}.png", 96, 96, twin=False, frame=number)(whole_item)

@@ -48,6 +48,8 @@ struct DesktopAudio::Mixer {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    std::unique_ptr<Mix_Chunk, Free>& slotOf(SoundId sound) { return sounds.at(static_cast<std::size_t>(sound)); }
+
     Limiter limiter;
     std::vector<std::unique_ptr<Mix_Chunk, Free>> sounds; // by id; null when missing or disposed
     std::unique_ptr<Mix_Music, Free> music;
@@ -77,13 +79,18 @@ SoundId DesktopAudio::loadSound(std::string_view path) {
 }
 
 void DesktopAudio::disposeSound(SoundId sound) {
-    if (mixer_) mixer_->sounds.at(static_cast<std::size_t>(sound)).reset();
+    if (mixer_) mixer_->slotOf(sound).reset();
 }
 
 void DesktopAudio::playSound(SoundId sound) {
-    Mix_Chunk* chunk = mixer_ ? mixer_->sounds.at(static_cast<std::size_t>(sound)).get() : nullptr;
+    Mix_Chunk* chunk = mixer_ ? mixer_->slotOf(sound).get() : nullptr;
     // With every channel taken, the sound that has played longest gives way.
     if (chunk && Mix_PlayChannel(ANY_CHANNEL, chunk, 0) < 0) Mix_PlayChannel(Mix_GroupOldest(ANY_CHANNEL), chunk, 0);
+}
+
+double DesktopAudio::soundLength(SoundId sound) const {
+    const Mix_Chunk* chunk = mixer_ ? mixer_->slotOf(sound).get() : nullptr;
+    return chunk ? 1000.0 * chunk->alen / (2 * sizeof(float) * SAMPLE_RATE) : 0;
 }
 
 void DesktopAudio::stopSounds() {

@@ -16,6 +16,7 @@ public:
     SoundId loadSound(std::string_view path) override;
     void disposeSound(SoundId sound) override;
     void playSound(SoundId sound) override;
+    [[nodiscard]] double soundLength(SoundId sound) const override;
 
     [[nodiscard]] bool hasDevice() const;
 

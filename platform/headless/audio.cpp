@@ -32,6 +32,10 @@ void HeadlessAudio::playSound(SoundId sound) {
     if (const auto& path = sounds_.at(static_cast<std::size_t>(sound)); !path.empty()) playedSounds.push_back(path);
 }
 
+double HeadlessAudio::soundLength(SoundId sound) const {
+    return secondsOfOgg(fileOf(sounds_.at(static_cast<std::size_t>(sound)))).value_or(0) * 1000;
+}
+
 void HeadlessAudio::openStream(std::string_view path, int loops) {
     streamPath_ = path;
     playedStreams.push_back({streamPath_, loops});

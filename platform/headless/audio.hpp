@@ -19,6 +19,7 @@ public:
     SoundId loadSound(std::string_view path) override;
     void disposeSound(SoundId sound) override;
     void playSound(SoundId sound) override;
+    [[nodiscard]] double soundLength(SoundId sound) const override;
 
     // Empty while the channel is free.
     [[nodiscard]] const std::string& streamPath() const { return streamPath_; }
