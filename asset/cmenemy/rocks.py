@@ -30,7 +30,7 @@ def ember(c, points):
 @picture("asset/cmenemy/ZAKO_ROCK_1A.png", 50, 50)
 def thrown_rock(c):
     c.glow(0, 0, 25, FIRE, hot=False)
-    boulder(c, [22, 18, 22, 19, 21, 17, 22], SMOKE, 3)
+    boulder(c, [22, 18, 22, 19, 21, 17, 22], OCHRE.toward(FIRE.dark, 0.3), 3)
     ember(c, [(-16, -6), (-7, -4), (-1, 2), (7, 0), (15, 8)])
     ember(c, [(7, 0), (3, 9), (-4, 15)])
     ember(c, [(-7, -4), (-2, -10), (6, -14)])

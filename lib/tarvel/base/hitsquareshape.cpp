@@ -19,6 +19,10 @@ void HitSquareShape::resize(Box edges) {
     shape_->setSize(width(), height());
 }
 
+void HitSquareShape::bringToFront() {
+    if (shape_) shape_->parent()->insert(*shape_);
+}
+
 void HitSquareShape::setColor(Color color) {
     if (shape_) shape_->fillColor = color;
 }

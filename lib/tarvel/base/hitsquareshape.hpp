@@ -17,6 +17,8 @@ public:
 
     void resize(Box edges);
     void setColor(Color color);
+    // Draws the shown box over the pictures that its owner has added since.
+    void bringToFront();
 
     [[nodiscard]] Box placedAt(Point at) const { return {at.x + l, at.y + t, at.x + r, at.y + b}; }
 

@@ -12,9 +12,8 @@ public:
     static constexpr KindCard card{.hit = {-12, -12, 12, 12}, .revenge = Revenge::VeryHardOrInsane};
 
     ZakoSin1(World& world, Point at, Param& param)
-        : Enemy(world, at, param, card), sprite_(addSprite(zako_sin1_ss, 0.6)), speed_(orDefault(param.speed, 2)),
+        : Enemy(world, at, param, card), sprite_(show(addSprite(zako_sin1_ss, 0.6))), speed_(orDefault(param.speed, 2)),
           sinspeed_(orDefault(param.sinspeed, 0.08)), radius_(orDefault(param.radius, 20)), centerY_(at.y) {
-        img = &sprite_;
         frames = randomInt(0, 120);
     }
 
