@@ -5,7 +5,7 @@ import numpy as np
 from art import *
 from asset.cmbg._air import margins, wash
 
-MOTES = [(DAWN.shine, 0.42, 6), (WHITE, 0.3, 4), (DAWN.light, 0.36, 8), (DAWN.dark, 0.4, 6), (WHITE, 0.2, 8)]
+MOTES = [(DAWN.shine, 0.3, 6), (WHITE, 0.22, 4), (DAWN.light, 0.26, 8), (DAWN.dark, 0.3, 6), (WHITE, 0.15, 8)]
 
 
 def mote(width, height, colour, strength):

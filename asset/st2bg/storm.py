@@ -34,7 +34,8 @@ def scud(width, height):
     """Also flies past in front at two and a half times the size, where only its clear middle is in view."""
     y = rows(width, height)
     cover = np.interp(y, [0, 70, 150, 330, 410, 480], [0.74, 0.5, 0.33, 0.36, 0.52, 0.8])
-    rags = stratus(width, height, cover, THUNDERHEAD, 19, (256, 44))
+    # Neighbouring strips overlap by a unit now and then, which would show as a line in anything half clear.
+    rags = thinned(stratus(width, height, cover, THUNDERHEAD, 19, (256, 44)), margins(width, height, 0.35, 0.001))
     rain = smoothstep(0.8, 1, noise(width, height, (90, 1.6), 5, 1))
     rain = np.stack([np.roll(rain[:, x], -x * height // width // 4) for x in range(width)], 1) * margins(width, height, 0.3, 0.01)
     return over(thinned(softened(rags, 1), 0.5), wash(STORM.shine, blur(rain, 0.5) * 0.07))

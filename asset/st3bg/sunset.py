@@ -1,4 +1,8 @@
-"""The sunset sea and its broken towers. The layer is drawn at half size; its horizon lies at y 363 of 480."""
+"""The sunset sea and its broken towers. The layer is drawn at half size; its horizon lies at y 363 of 480.
+
+On high quality the backdrop is added once more over everything, at first in full. So what stands in front of it is
+painted dark, and the sky holds little blue, which makes the glare gold and not pink.
+"""
 
 import numpy as np
 
@@ -8,9 +12,9 @@ from asset.cmbg._masonry import *
 
 HORIZON = 363
 SUN = (406, 338)
-EMBER = ["#6d4590", "#9b5295", "#d96c8a", "#ff9a70", "#ffd596"]
-SWELL = ["#54408a", "#7d4b92", "#c0648c", "#f79478", SUNSET.shine]
-STONE = Ramp("#4c3274", "#66407f", "#854d88", "#c46c88", SUNSET.light)
+EMBER = ["#56326a", "#80406a", "#bc5660", "#ec824e", "#fbb870"]
+SWELL = ["#28204e", "#42285a", "#783a58", "#c0644a", "#f0a868"]
+STONE = Ramp("#1c1438", "#2e1e48", "#472a54", "#80405a", SUNSET.light)
 
 
 # The ending shows it at half its own size behind the whole screen.
@@ -18,21 +22,21 @@ STONE = Ramp("#4c3274", "#66407f", "#854d88", "#c46c88", SUNSET.light)
 def backdrop(width, height):
     zoom = width / 800
     y, x = np.mgrid[:height, :width] / zoom
-    stops = [(0, "#54408c"), (95, SUNSET.dark), (205, SUNSET.mid), (300, SUNSET.light), (HORIZON - 1, "#ffc880"), (HORIZON + 1, "#e98a80"), (400, "#b05c8c"), (480, "#64438a")]
+    stops = [(0, "#43306a"), (95, "#7a3c68"), (205, "#c4565a"), (300, "#e87c46"), (HORIZON - 1, "#f2a052"), (HORIZON + 1, "#c4664e"), (400, "#8c465a"), (480, "#4c3060")]
     air = gradient(width, height, [(level * zoom, colour) for level, colour in stops])
     aloft = y < HORIZON
     from_sun = np.hypot(x - SUN[0], y - SUN[1])
     bloom = np.exp(-np.hypot((x - SUN[0]) / 1.9, y - SUN[1]) / 95)
     fan = noise(720, 1, (26, 1), 3, 2)[0][(np.degrees(np.arctan2(y - SUN[1], x - SUN[0])) * 2).astype(int)]
-    air = tinted(air, SUNSET.shine, bloom * np.where(aloft, 0.85, 0.45) + blur(fan, 3) * aloft * 0.16 * smoothstep(460, 40, from_sun))
+    air = tinted(air, "#ffcc78", bloom * np.where(aloft, 0.85, 0.45) + blur(fan, 3) * aloft * 0.16 * smoothstep(460, 40, from_sun))
     air = tinted(air, "#fff6d8", smoothstep(47, 44, from_sun) * aloft * 0.92)
     high = stratus(width, height, np.interp(y, [0, 90, 220, 280], [0.62, 0.58, 0.48, 0.1]), EMBER, 8, (380 * zoom, 46 * zoom), 1)
     bars = stratus(width, height, np.interp(y, [200, 290, 345, HORIZON], [0.1, 0.52, 0.5, 0]), EMBER[1:], 15, (400 * zoom, 14 * zoom), 1)
     heaps = [(40, 270, 44), (92, 306, 42), (20, 326, 50), (156, 338, 32), (90, 350, 40), (214, 356, 20), (260, 362, 12)]
     heaps += [(752, 296, 38), (700, 328, 34), (784, 336, 44), (640, 350, 24), (720, 356, 30), (588, 361, 14)]
     banks = cumulus(width, height, [tuple(n * zoom for n in heap) for heap in heaps], EMBER, 6, depth=60 * zoom, soft=zoom * 0.8)
-    banks = thinned(tinted(banks, "#f7967a", 0.22 + 0.55 * smoothstep(290, HORIZON, y)), aloft * 0.92)
-    return dithered(over(air, thinned(tinted(high, SUNSET.shine, bloom), 0.75), thinned(tinted(bars, SUNSET.light, bloom * 0.8), 0.7), banks))
+    banks = thinned(tinted(banks, "#e07850", 0.22 + 0.55 * smoothstep(290, HORIZON, y)), aloft * 0.92)
+    return dithered(over(air, thinned(tinted(high, "#ffcc78", bloom), 0.75), thinned(tinted(bars, SUNSET.light, bloom * 0.8), 0.7), banks))
 
 
 @painting("asset/st3bg/sunset_bg2.jpg", 575, 345)
@@ -79,7 +83,7 @@ for number in range(1, 7):
 def standing_in_the_sea(width, height, waterline, draw, haze):
     """The drawing above the waterline, and its rippled reflection below."""
     y = rows(width, height)
-    built = tinted(weathered(width, height, draw, SUNSET.light, seed=width), "#e9837f", haze + 0.3 * smoothstep(waterline - 110, waterline, y))
+    built = tinted(weathered(width, height, draw, SUNSET.light, seed=width), "#a8524e", haze + 0.3 * smoothstep(waterline - 110, waterline, y))
     mirrored = built[np.clip(2 * waterline - np.arange(height), 0, height - 1)]
     mirrored = softened(warped(mirrored, 7, (200, 4), 3), 0.8)
     reflection = thinned(tinted(mirrored, STONE.deep, 0.45), 0.6 * smoothstep(min(height, waterline + 90), waterline, y))
