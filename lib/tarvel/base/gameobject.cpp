@@ -25,6 +25,12 @@ bool Actor::wearDown(double damage) {
     return true;
 }
 
+void Actor::cull() {
+    set.removed = true;
+    isVisible = false;
+    hit.enabled = false;
+}
+
 Image& Actor::addImage(std::string_view path, double scale, Point at) {
     return world.addImage(*this, path, scale, at);
 }

@@ -55,6 +55,8 @@ protected:
     void setHit(Box edges) { hit = HitSquareShape(world, edges, this); }
     // Lowers the durability. True when that used the object up.
     bool wearDown(double damage);
+    // Unseen and harmless from now until its list drops it. The draws it made stand.
+    void cull();
     void moveBy(Point step) { x += step.x, y += step.y; }
 
     Image& addImage(std::string_view path, double scale = 1, Point at = {});

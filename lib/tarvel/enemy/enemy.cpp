@@ -113,10 +113,4 @@ Point Enemy::destination(Param& param) const {
     return {tx, ty};
 }
 
-void Enemy::cull() {
-    set.removed = true;
-    isVisible = false;
-    hit.enabled = false;
-}
-
 } // namespace ombrax

@@ -87,8 +87,6 @@ protected:
     // EASY or NORMAL.
     [[nodiscard]] bool isGentle() const { return difficulty() <= Difficulty::NORMAL; }
     [[nodiscard]] bool every(int interval) const { return frames % interval == 0; }
-    // Born out of play, as the easy levels thin some kinds out. The draws it made stand.
-    void cull();
 
     Node* img = nullptr;
     int frames = 0;

@@ -41,6 +41,29 @@ ObjectClass classOf(EnemyType type) {
         return createZakoSin1;
 
         // Bullets and duplicaters.
+    case BULLET_1: return createBullet1;
+    case BULLET_2: return createBullet2;
+    case BULLET_3: return createBullet3;
+    case BULLET_4: return createBullet4;
+    case BULLET_5: return createBullet5;
+    case BULLET_6: return createBullet6;
+    case BULLET_7: return createBullet7;
+    case BULLET_8: return createBullet8;
+    case BULLET_9: return createBullet9;
+    case BULLET_BOMB_1: return createBulletBomb1;
+    case BULLET_HOMING_1: return createBulletHoming1;
+    case BULLET_HOMING_2: return createBulletHoming2;
+    case BULLET_SEARCH_1: return createBulletSearch1;
+    case BULLET_ROLLING_1: return createBulletRolling1;
+    case BULLET_1_CIRCLE_DUPLICATER: return createBullet1CircleDuplicater;
+    case BULLET_2_CIRCLE_DUPLICATER: return createBullet2CircleDuplicater;
+    case BULLET_1_RADIAL_DUPLICATER: return createBullet1RadialDuplicater;
+    case BULLET_2_RADIAL_DUPLICATER: return createBullet2RadialDuplicater;
+    case BULLET_8_RADIAL_DUPLICATER: return createBullet8RadialDuplicater;
+    case ZAKO_1_DUPLICATER: return createZako1Duplicater;
+    case ZAKO_UTURN_1_DUPLICATER: return createZakoUturn1Duplicater;
+    case ZAKO_STRAIGHT_3_DUPLICATER:
+        return createZakoStraight3Duplicater;
 
         // The scorpion, the spider and the bigcore.
     case SCORPION: return createScorpion;

@@ -1,0 +1,35 @@
+// One of the pieces that an enemy posts in quick succession to make a beam.
+#pragma once
+
+#include "lib/tarvel/enemy/bullet.hpp"
+
+namespace ombrax {
+
+struct SegmentCard {
+    double reach = 0;
+    double lag = 0; // of the picture behind the hit box
+    Point scale;
+    double longest = 0;  // the x scale that the picture grows to
+    double thinnest = 0; // the bounds of its flickering y scale, in hundredths
+    double thickest = 0;
+    std::optional<double> spark; // the scale of the spark that it leaves on a wall
+};
+
+class BeamSegment : public Bullet {
+public:
+    void hittedWall(const WallContact& contact) final;
+
+protected:
+    // The card must outlive the segment.
+    BeamSegment(World& world, Point at, const SegmentCard& card);
+
+    // The launch rule without its errors, and so without its draws.
+    void fireTrue(Param& param, double factor);
+    void step(Scroll scroll) override;
+
+private:
+    const SegmentCard& card_;
+    Image& img_;
+};
+
+} // namespace ombrax
