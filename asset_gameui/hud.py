@@ -16,13 +16,13 @@ def plate(c, left, top, width, height):
 @picture("asset_gameui/display_score.png", 392, 42, centred=False, text="SCORE")
 @picture("asset_gameui/display_rate.png", 236, 42, centred=False, text="RATE")
 def number_plate(c, text):
-    plate(c, 2, 2, c.width - 4, 37)
+    plate(c, 2, 1.5, c.width - 4, 38)
     Words(text, 20, 21, 15, spacing=0.16 if text == "SCORE" else 0.06, anchor="start", slant=0.16).inlay(c, GOLD)
 
 
 @picture("asset_gameui/display_dragon.png", 140, 50, centred=False)
 def reserve_plate(c):
-    plate(c, 2, 9, 136, 37)
+    plate(c, 2, 10, 136, 37)
     with c.at(36, 26, scale=0.98):
         dragon_crest(c)
     with c.at(80, 29):

@@ -38,7 +38,7 @@ def blank(c):
 def chosen(c):
     """Lies over the caption, so it is only a lit rim and a tint."""
     outline = lozenge(0, 0, c.width - 14, c.height - 10)
-    c.fill(outline, c.linear((0, -40), (0, 40), [(0, GOLD.mid, 0.05), (1, GOLD.mid, 0.4)]))
+    c.fill(outline, c.linear((0, -40), (0, 40), [(0.6, GOLD.mid, 0), (1, GOLD.mid, 0.55)]))
     rim(c, outline, GOLD, 6)
 
 
@@ -64,7 +64,7 @@ def game_start(c):
 @picture("asset_ui/button_diff_insane.png", 280, 128, label="INSANE", note="no light, no mercy", rank=5, ramp=VIOLET)
 def difficulty(c, label, note, rank, ramp):
     plaque(c, stained(ramp), point=0.2)
-    Words(label, 0, -2, 25, spacing=0.1).inlay(c, ICE)
+    Words(label, 0, -2, 23, spacing=0.08).inlay(c, ICE)
     Words(note, 0, 32, 13, WIDE, 0.05).draw(c, mix(ramp.light, WHITE, 0.6), 0.3)
     for i in range(5):
         diamond(c, (i - 2) * 20, -35, 7, ramp if i < rank else GUNMETAL.shaded())

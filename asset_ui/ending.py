@@ -43,11 +43,11 @@ for number, (craft, lines) in enumerate(CREDITS, 1):
     picture(f"asset_ui/ending_staff_{number:02}.png", 800, 84 + 44 * len(lines), craft=craft, lines=lines)(credit)
 
 
-@picture("asset_ui/ending_staff_10.png", 860, 92)
+@picture("asset_ui/ending_staff_10.png", 860, 104)
 def farewell(c):
     heading(c, "THANK YOU FOR PLAYING", 36, GOLD, FIRE)
 
 
 @picture("asset_ui/ending_digest_text1.png", 860, 170)
 def digest_text(c):
-    prose(c, ["The first guardian has fallen, but the sun still fades.", "Beyond the storm and the drowned ruins,", "the serpent is waiting."], 22, 2.1)
+    prose(c, ["One guardian has fallen, but the sun still fades.", "Beyond the storm and the drowned ruins,", "the serpent is waiting."], 22, 2.1)

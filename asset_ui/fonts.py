@@ -21,8 +21,8 @@ def packaged(target, face):
 
 
 # The screens place a number by the top of its box and give generous sizes, so the digits are small and sit low in
-# their em of 1000: 0.63 to 0.99 below the top.
-ASCENT, DESCENT = 990, 60
+# their em of 1000: 655 to 1015 below the top.
+ASCENT, DESCENT = 1015, 60
 DIGIT_HEIGHT, STROKE = 360, 72
 DIGIT_ADVANCE, POINT_ADVANCE = 310, 140
 SLANT = 0.16
@@ -85,8 +85,8 @@ def glyph(strokes):
 
 
 @emit("fonts/ombrax.ttf", ascent=ASCENT)
-@emit("fonts/ombrax-ios.ttf", ascent=ASCENT - 220)
-@emit("fonts/ombrax-android.ttf", ascent=ASCENT - 460)
+@emit("fonts/ombrax-ios.ttf", ascent=ASCENT - 215)
+@emit("fonts/ombrax-android.ttf", ascent=ASCENT - 440)
 def number_font(target, ascent):
     """The phones' cuts sit higher by as much as the screens lower their numbers there."""
     names = {character: f"uni{ord(character):04X}" for character in STROKES}

@@ -33,7 +33,7 @@ TEST(FrontScreens, TouchesLeadFromLaunchToTheDifficultyWindowOnEveryDevice) {
 
         const bool isAndroid = device == Device::Android;
         EXPECT_EQ(player.shown("asset_ui/button_leaderboard.png") == nullptr, isAndroid);
-        EXPECT_EQ(player.placeOf(START).y, isAndroid ? -58 : -98);
+        EXPECT_EQ(player.placeOf(START).y, isAndroid ? -50 : -90);
         EXPECT_FALSE(player.shown(EASY));
         player.press(START, 60);
         EXPECT_TRUE(player.shown(EASY));

@@ -1,5 +1,6 @@
 #include "tools/drive/driver.hpp"
 
+#include "lib/tarvel/event/statusevent.hpp"
 #include "platform/desktop/window.hpp"
 #include "tools/drive/fields.hpp"
 #include "tools/drive/montage.hpp"
@@ -49,14 +50,15 @@ Point readPoint(Words& words) {
     return {x, words.number()};
 }
 
-ObjectAddEvent::Name readAddEvent(Words& words) {
+template <class Event>
+typename Event::Name readEvent(Words& words) {
     const std::string wanted = words.word();
-    std::istringstream names{std::string(ObjectAddEvent::eventClass.constants)};
+    std::istringstream names{std::string(Event::eventClass.constants)};
     int index = 0;
     for (std::string name; std::getline(names >> std::ws, name, ','); ++index) {
-        if (name == wanted) return static_cast<ObjectAddEvent::Name>(index);
+        if (name == wanted) return static_cast<typename Event::Name>(index);
     }
-    throw std::runtime_error("no object-add event is called " + wanted);
+    throw std::runtime_error("no " + std::string(Event::eventClass.name) + " is called " + wanted);
 }
 
 void state(Call& call) {
@@ -112,7 +114,7 @@ void arena(Call& call) {
 }
 
 void spawn(Call& call) {
-    const ObjectAddEvent::Name event = readAddEvent(call.words);
+    const ObjectAddEvent::Name event = readEvent<ObjectAddEvent>(call.words);
     const std::string name = call.words.word();
     const auto type = findObjectType(name);
     require(type.has_value(), "no object type is called " + name);
@@ -120,6 +122,11 @@ void spawn(Call& call) {
     Param param = call.words.isEmpty() ? Param{} : readParam(call.rig, nlohmann::json::parse(call.words.rest()));
     require(call.rig.app.game(), "no game is shown");
     call.rig.app.shell.post(event, *type, at, param);
+}
+
+void send(Call& call) {
+    const StatusEvent::Name name = readEvent<StatusEvent>(call.words);
+    call.rig.app.dispatcher.send(StatusEvent{name, call.last(call.words.isEmpty() ? 0 : call.words.number())});
 }
 
 void hit(Call& call) {
@@ -191,6 +198,7 @@ constexpr Command COMMANDS[] = {
     {"show CONTENT", "switch to that screen at once", show},
     {"arena", "the play screen, on a stage with no script and no scroll", arena},
     {"spawn EVENT TYPE X Y [JSON]", "send an object-add event", spawn},
+    {"send EVENT [X]", "send a status event", send},
     {"hit ID DAMAGE", "damage a listed object", hit},
     {"replay save|load FILE", "write the held replay, or read one as a download would", replay},
     {"shot FILE", "draw the present frame to a PNG", shot},

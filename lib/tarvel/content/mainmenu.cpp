@@ -12,7 +12,7 @@ using platform::Easing;
 using platform::WebPopup;
 
 constexpr double COLUMN = 98;
-constexpr double BOTTOM_ROW = 84;
+constexpr double BOTTOM_ROW = 88;
 constexpr Box HOWTO_PAGE{20, 50, 460, 290};
 
 struct DifficultyButton {
@@ -38,7 +38,7 @@ public:
         addDimming(0.5);
         shell
             .addText(displayObject_main, "revision " + env.ui_revision, FontType::UI_FONT_1M2, 14, colorset::WHITE,
-                     {-228, 134 + ajustset(env).score})
+                     {-220, 128 + ajustset(env).score})
             .setReferencePoint(ReferencePoint::CenterLeft);
         addButtons();
         buildDifficultyWindow();
@@ -64,14 +64,14 @@ private:
         const Env& env = shell.env;
         Group& menu = displayObject_main;
         const double drop = env.isAndroid ? 40 : 0; // into the room of the game network's buttons
-        addAction(menu, "asset_ui/button_gamestart.png", {0, -98 + drop}, [this] { openWindow(); });
-        addAction(menu, "asset_ui/button_howtoplay.png", {-COLUMN, -28 + drop}, [this] { openHowTo(); });
-        addExit(menu, "asset_ui/button_viewreplay.png", {COLUMN, -28 + drop},
+        addAction(menu, "asset_ui/button_gamestart.png", {0, -90 + drop}, [this] { openWindow(); });
+        addAction(menu, "asset_ui/button_howtoplay.png", {-COLUMN, -22 + drop}, [this] { openHowTo(); });
+        addExit(menu, "asset_ui/button_viewreplay.png", {COLUMN, -22 + drop},
                 {.to = ContentType::REPLAYLIST, .fadeIn = 500, .fadesMusic = false});
         if (!env.isAndroid) {
-            addAction(menu, "asset_ui/button_leaderboard.png", {-COLUMN, 22},
+            addAction(menu, "asset_ui/button_leaderboard.png", {-COLUMN, 27},
                       [this] { shell.gamefication.openLeadersBoard(); });
-            addAction(menu, "asset_ui/button_achievements.png", {COLUMN, 22},
+            addAction(menu, "asset_ui/button_achievements.png", {COLUMN, 27},
                       [this] { shell.gamefication.openAchievements(); });
         }
         addLink("asset_ui/button_officialsite.png", {env.isTrial ? -COLUMN : 0, BOTTOM_ROW}, env.officialUrl);

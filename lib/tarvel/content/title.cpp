@@ -19,7 +19,7 @@ public:
         flash_ = &addArt("asset_ui/top_title.png", TITLE_AT);
         flash_->blendMode = BlendMode::Add;
         flash_->isVisible = false;
-        if (shell.env.isTrial) addArt("asset_ui/top_title_digest.png", {-10, 126});
+        if (shell.env.isTrial) addArt("asset_ui/top_title_digest.png", {-34, 127});
         addArt("asset_ui/top_copy.png", {0, 149});
         prompt_ = &shell.addImage(displayObject, "asset_ui/top_touchthescreen.png", 0.5, {142, -146});
         appear(2, 1500);
