@@ -23,6 +23,8 @@ endfunction()
 
 ombrax_tests(platform TREES tests/platform USES ombrax_headless PkgConfig::HTTPLIB)
 ombrax_tests(services TREES tests/services USES ombrax_services ombrax_desktop)
+add_dependencies(services_tests ombrax-replay-server)
+target_compile_definitions(services_tests PRIVATE OMBRAX_REPLAY_SERVER="$<TARGET_FILE:ombrax-replay-server>")
 ombrax_tests(foundation TREES tests/foundation USES ombrax_testsupport)
 ombrax_tests(base TREES tests/base USES ombrax_testsupport)
 ombrax_tests(player TREES tests/player tests/effect USES ombrax_testsupport)

@@ -15,7 +15,7 @@ using namespace chrome;
 using Row = TableView::Row;
 
 constexpr Box PANEL{-210, -143, 210, 143};
-constexpr Box TABLE{PANEL.l + 8, PANEL.t + 48, PANEL.r - 4, PANEL.b - 8};
+constexpr Box TABLE{PANEL.l + 8, PANEL.t + 48, PANEL.r - 8, PANEL.b - 8};
 constexpr Box CLOSE_BUTTON{PANEL.r - 78, PANEL.t + 11, PANEL.r - 12, PANEL.t + 37};
 constexpr double HEADER_LEFT = PANEL.l + 16;
 constexpr double NOTE_RIGHT = CLOSE_BUTTON.l - 14;
@@ -85,7 +85,7 @@ GameNetworkView::GameNetworkView(const Platform& platform, std::string_view titl
     addFrame(panel, PANEL);
     addLabel(panel, assets_.font("system-bold", 17), title, WHITE, {HEADER_LEFT, PANEL.t + 19});
     addLabel(panel, assets_.font("system", 10), player, INK, {HEADER_LEFT, PANEL.t + 36});
-    panel.add<Rect>(Box{TABLE.l, TABLE.t - 1, PANEL.r - 8, TABLE.t}, EDGE);
+    panel.add<Rect>(Box{TABLE.l, TABLE.t - 1, TABLE.r, TABLE.t}, EDGE);
     panel.add<KeyButton>(platform.display, assets_.font("system", 13), "Close", CLOSE_BUTTON, std::move(onClose));
     table_.setPosition({TABLE.l, TABLE.t});
     panel.insert(table_);

@@ -1,0 +1,173 @@
+#include "platform/files.hpp"
+#include "platform/http.hpp"
+#include "services/site.hpp"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <random>
+#include <regex>
+
+namespace services {
+namespace {
+
+using nlohmann::json;
+using platform::percentEncode;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string LIST = "limit=50&page=0&revision=1.00";
+const std::string DATA = R"({"header":{"userName":"a&b+c"},"stage1":{"posx":["100N",12]}})";
+const std::string UPLOAD = "id=u&revision=1.00&name=n&score=5&difficulty=2&data=" + percentEncode(DATA);
+
+class ReplaySite : public testing::Test {
+protected:
+    Reply post(const std::string& file, const std::string& body, std::string_view base = Site::RELEASE_PATH) {
+        return site.answer({"POST", std::string(base) + file, body});
+    }
+    Reply get(std::string_view target) { return site.answer({"GET", target}); }
+
+    // Of two fields with one name the first counts.
+    void upload(const std::string& fields) { ASSERT_EQ(post("save.php", fields + '&' + UPLOAD).status, 200); }
+
+    std::string namesIn(const std::string& query) {
+        std::string names;
+        for (const json& entry : json::parse(post("list.php", query).body)) names += entry.at("name");
+        return names;
+    }
+
+    platform::TemporaryFolder folder;
+    Site site{folder.path() + "/replays.db", platform::assetFolder()};
+};
+
+TEST_F(ReplaySite, ListsEveryCategory) {
+    upload("name=a&id=me&score=300&difficulty=1");
+    upload("name=b&gcid=G%3A1&score=9000&difficulty=2");
+    upload("name=c&id=me&score=20&difficulty=5");
+    upload("name=d&gcid=G2&score=500&difficulty=3");
+    upload("name=e&gcid=G3&score=300&difficulty=1");
+    upload("name=f&score=70&difficulty=4");
+    upload("name=g&score=100.5&difficulty=2");
+    upload("name=T&id=me&score=99999&revision=1.00-trial");
+
+    const std::string newest = "&difficulty_range=5&";
+    const std::string best = "&difficulty_range=5&highscore=true";
+    const std::pair<std::string, std::string> cases[] = {{"&id=me", "ca"},
+                                                         {"&gcids[0]=G%3A1&gcids[1]=G3", "eb"},
+                                                         {"&gcids[0]=nofriend", ""},
+                                                         {newest, "gfedcba"},
+                                                         {newest + "difficulty=1", "ea"},
+                                                         {newest + "difficulty=2", "gb"},
+                                                         {newest + "difficulty=5", "c"},
+                                                         {newest + "difficulty=3", "d"},
+                                                         {newest + "difficulty=4", "f"},
+                                                         {best, "bdaegfc"},
+                                                         {best + "&difficulty=1", "ae"},
+                                                         {best + "&difficulty=2", "bg"},
+                                                         {best + "&difficulty=5", "c"},
+                                                         {best + "&difficulty=3", "d"},
+                                                         {best + "&difficulty=4", "f"},
+                                                         {"&id=" + percentEncode("' OR 1=1 --"), ""}};
+    for (const auto& [query, names] : cases) EXPECT_EQ(namesIn(LIST + query), names) << query;
+    EXPECT_EQ(namesIn("limit=3&page=1&revision=1.00"), "dcb");
+}
+
+TEST_F(ReplaySite, AnEntryLeadsToItsReplayAndHidesItsOwner) {
+    const std::string user = json::parse(post("getid.php", "").body).at("id");
+    EXPECT_EQ(user.size(), 32U);
+    EXPECT_THAT(post("getid.php", "").body, Not(HasSubstr(user)));
+    upload("id=" + user + "&gcid=Gsecret&score=1200&name=R%26%22%FF");
+
+    const std::string listing = post("list.php", LIST).body;
+    EXPECT_THAT(listing, testing::AllOf(Not(HasSubstr(user)), Not(HasSubstr("Gsecret"))));
+    const json entry = json::parse(listing).at(0);
+    EXPECT_EQ(entry["name"], "R&\"\uFFFD");
+    EXPECT_EQ(entry["score"].dump(), "1200");
+    EXPECT_EQ(entry["difficulty"], 2);
+    EXPECT_THAT(entry["datetime"].get<std::string>(), testing::MatchesRegex("20..-..-.. ..:..:.."));
+
+    const std::string id = "&id=" + entry["id"].dump();
+    EXPECT_EQ(post("load.php", "revision=1.00" + id).body, DATA);
+    EXPECT_EQ(post("load.php", "revision=1.00-trial" + id).status, 404);
+    EXPECT_EQ(post("load.php", "revision=1.00" + id, Site::TEST_PATH).status, 404);
+}
+
+TEST_F(ReplaySite, TheTestPathHasReplaysOfItsOwn) {
+    ASSERT_EQ(post("save.php", UPLOAD, Site::TEST_PATH).status, 200);
+    EXPECT_EQ(json::parse(post("list.php", LIST, Site::TEST_PATH).body).size(), 1U);
+    EXPECT_EQ(post("list.php", LIST).body, "[]");
+}
+
+TEST_F(ReplaySite, RefusesBadRequestsAndStoresNothing) {
+    std::vector<Reply> replies{post("save.php", ""),
+                               post("load.php", "revision=1.00&id=1"),
+                               post("load.php", "revision=1.00&id=x"),
+                               post("list.php", "limit=0&" + LIST),
+                               post("list.php", LIST + "&difficulty=9"),
+                               post("drop.php", LIST),
+                               get("/ombrax_replay/list.php")};
+    const std::string faults[] = {"id=",
+                                  "score=nan",
+                                  "score=-1",
+                                  "score=12x",
+                                  "difficulty=6",
+                                  "name=" + std::string(300, 'n'),
+                                  "data={}",
+                                  "data={\"header\":1}",
+                                  "data={\"header\":{},\"cut\":[1,",
+                                  "data=" + std::string(200'000, '['),
+                                  "pad=" + std::string(Site::MAX_BODY_BYTES, 'x')};
+    for (const std::string& fault : faults) replies.push_back(post("save.php", fault + '&' + UPLOAD));
+    for (const Reply& reply : replies) {
+        EXPECT_EQ(reply.status / 100, 4) << &reply - replies.data();
+        EXPECT_EQ(reply.body, R"({"result":"error"})");
+    }
+    EXPECT_EQ(namesIn(LIST), "");
+}
+
+TEST_F(ReplaySite, MangledRequestsNeverFaultIt) {
+    std::mt19937 random(7);
+    const std::pair<std::string, std::string> seeds[] = {{"save.php", UPLOAD},
+                                                         {"list.php", LIST + "&gcids[0]=a&difficulty=2&highscore=true"},
+                                                         {"load.php", "revision=1.00&id=1"}};
+    for (int round = 0; round < 200; ++round) {
+        for (auto [file, body] : seeds) {
+            for (int i = 0; i < 3; ++i) {
+                const std::size_t at = random() % body.size();
+                body[at] = static_cast<char>(random());
+            }
+            const Reply reply = post(file, body);
+            ASSERT_LT(reply.status, 500) << body;
+            ASSERT_TRUE(json::accept(reply.body)) << body;
+        }
+    }
+}
+
+TEST_F(ReplaySite, ABrokenDatabaseIsAServerFaultAndIsLeftAlone) {
+    const std::string rubbish(4096, 'x');
+    platform::writeFile(folder.path() + "/replays.db", rubbish);
+    EXPECT_EQ(post("save.php", UPLOAD).status, 500);
+    EXPECT_EQ(get("/howto/").status, 200);
+    EXPECT_EQ(platform::readFile(folder.path() + "/replays.db"), rubbish);
+}
+
+TEST_F(ReplaySite, ThePreviewEscapesItsText) {
+    EXPECT_THAT(get("/gamecenter_test/_get.php?hoge=a+%3D+%3Cscript%3E%26").body,
+                HasSubstr("<pre>a = &lt;script&gt;&amp;</pre>"));
+}
+
+TEST_F(ReplaySite, ServesEverythingThatItsPagesNameAndNothingOutsideTheAssets) {
+    const std::regex reference("(?:src|href)=\"([^\"]*)\"");
+    for (const std::string_view page : {"/howto/?ref=app", "/app/ombrax", "/store/"}) {
+        const std::string source = get(page).body;
+        EXPECT_THAT(source, HasSubstr("<title>Ombrax"));
+        for (std::sregex_iterator found(source.begin(), source.end(), reference), end; found != end; ++found) {
+            EXPECT_EQ(get(found->str(1)).status, 200) << found->str(1);
+        }
+    }
+    platform::writeFile(folder.path() + "/private.html", "private");
+    EXPECT_EQ(get("/../../../../../../../../../.." + folder.path() + "/private.html").status, 404);
+}
+
+} // namespace
+} // namespace services
