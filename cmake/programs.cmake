@@ -26,3 +26,7 @@ target_link_libraries(ombrax_drive PUBLIC ombrax_launch ombrax_headless)
 add_executable(ombrax-drive tools/drive/main.cpp)
 target_link_libraries(ombrax-drive PRIVATE ombrax_drive)
 add_dependencies(ombrax-drive assets)
+
+add_executable(ombrax-pilot tools/pilot/main.cpp)
+target_link_libraries(ombrax-pilot PRIVATE ombrax_drive)
+add_dependencies(ombrax-pilot assets)

@@ -134,6 +134,10 @@ void hit(Call& call) {
     object.hitted(call.last(call.words.number()));
 }
 
+void pilot(Call& call) {
+    call.rig.setPilot(call.last(call.words.choice({"on", "off"})) == 0);
+}
+
 void replay(Call& call) {
     const bool saves = call.words.choice({"save", "load"}) == 0;
     const std::string file = call.words.rest();
@@ -200,6 +204,7 @@ constexpr Command COMMANDS[] = {
     {"spawn EVENT TYPE X Y [JSON]", "send an object-add event", spawn},
     {"send EVENT [X]", "send a status event", send},
     {"hit ID DAMAGE", "damage a listed object", hit},
+    {"pilot on|off", "let the automatic player steer, boost and dodge", pilot},
     {"replay save|load FILE", "write the held replay, or read one as a download would", replay},
     {"shot FILE", "draw the present frame to a PNG", shot},
     {"montage FILE COLUMNS COUNT EVERY", "COUNT half-size shots, EVERY frames apart, in one PNG", montage},

@@ -28,9 +28,14 @@ Rig::Rig(platform::Options options)
     headless.finishRequests();
 }
 
+void Rig::setPilot(bool isOn) {
+    if (!isOn) pilot_.reset();
+    if (isOn && !pilot_) pilot_.emplace(headless, app);
+}
+
 void Rig::step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        beforeFrame.emit();
+        if (pilot_) pilot_->step();
         headless.step();
     }
 }

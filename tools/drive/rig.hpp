@@ -4,6 +4,7 @@
 #include "launch.hpp"
 #include "lib/app.hpp"
 #include "platform/headless/headless.hpp"
+#include "tools/drive/pilot.hpp"
 
 namespace ombrax {
 class Controller;
@@ -17,8 +18,8 @@ public:
     // Returns when the application has asked for its first screen. Without a data folder it uses a temporary one.
     explicit Rig(platform::Options options = {});
 
-    // Where an automatic player makes its touches.
-    platform::Signal<> beforeFrame;
+    // The automatic player takes over whenever a game is being played.
+    void setPilot(bool isOn);
 
     void step(int frames = 1);
     // Runs until the screen is current and the curtain hidden. False when that takes more frames than given.
@@ -41,6 +42,9 @@ private:
 public:
     platform::Headless headless;
     App app;
+
+private:
+    std::optional<Pilot> pilot_;
 };
 
 } // namespace ombrax::drive
