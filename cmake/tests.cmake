@@ -33,3 +33,17 @@ ombrax_tests(boss TREES tests/boss USES ombrax_testsupport)
 ombrax_tests(stage TREES tests/stage USES ombrax_testsupport)
 ombrax_tests(content TREES tests/content USES ombrax_testsupport ombrax_services)
 ombrax_tests(unloaded TREES tests/unloaded USES ombrax_unloaded ombrax_testsupport PkgConfig::HTTPLIB)
+ombrax_tests(drive TREES tests/drive USES ombrax_drive)
+
+# Real windows, each on an X server of its own.
+find_program(OMBRAX_XVFB_RUN xvfb-run REQUIRED)
+set(on_xvfb ${OMBRAX_XVFB_RUN} --auto-servernum "--server-args=-screen 0 1280x800x24")
+
+add_executable(window_tests tests/window/desktop_test.cpp)
+target_link_libraries(window_tests PRIVATE ombrax_desktop GTest::gmock GTest::gtest_main)
+add_test(NAME Window.TakesMouseKeysAndFocus COMMAND ${on_xvfb} $<TARGET_FILE:window_tests>)
+add_test(NAME Window.TheGameStartsAndQuits
+    COMMAND ${on_xvfb} ${PROJECT_SOURCE_DIR}/tests/window/start_and_quit.sh $<TARGET_FILE:ombrax>)
+set_tests_properties(Window.TakesMouseKeysAndFocus Window.TheGameStartsAndQuits PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy"
+    RESOURCE_LOCK xvfb) # two that start together may choose the same server number

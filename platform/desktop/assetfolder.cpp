@@ -53,7 +53,6 @@ std::optional<std::string> AssetFolder::read(std::string_view path) const {
 }
 
 void AssetFolder::keepReady(std::span<const std::string_view> prefixes) {
-    if (std::ranges::equal(prefixes, readyPrefixes_)) return;
     readyPrefixes_.assign(prefixes.begin(), prefixes.end());
     onKeepReady.emit();
 }

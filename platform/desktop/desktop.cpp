@@ -153,10 +153,14 @@ struct Desktop::Host {
         touches.cancelAll();
         while (!touches.isEmpty()) deliverTouches();
         system.onSystemEvent.emit(SystemEvent::ApplicationSuspend);
+        holdsMusic = !audio.isStreamPaused(); // what the application paused is the application's to resume
+        if (holdsMusic) audio.pauseStream();
     }
 
     void resume() {
-        if (std::exchange(isSuspended, false)) system.onSystemEvent.emit(SystemEvent::ApplicationResume);
+        if (!std::exchange(isSuspended, false)) return;
+        if (holdsMusic) audio.resumeStream();
+        system.onSystemEvent.emit(SystemEvent::ApplicationResume);
     }
 
     Desktop& desktop;
@@ -177,6 +181,7 @@ struct Desktop::Host {
     FramePacer pacer;
     TouchQueue touches;
     bool isSuspended = false;
+    bool holdsMusic = false;
     bool isSpaceDown = false;
     bool isRightButtonDown = false;
 };

@@ -51,7 +51,6 @@ Controller::~Controller() {
     }
     destroyStage();
     shell_.status.destroy();
-    shell_.assets.keepReady({});
 }
 
 void Controller::addEvent() {

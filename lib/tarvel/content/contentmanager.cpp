@@ -79,6 +79,7 @@ void ContentManager::close() {
 void ContentManager::switchContent(double fadeIn) {
     const ContentType type = *target_;
     close();
+    shell_.assets.keepReady({}); // lets go of the last screen's pictures
     // The curtain starts to lift first, so that a screen which leaves at once can bring it down again.
     if (fadeIn > 0) {
         pending_ =

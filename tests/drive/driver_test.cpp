@@ -1,0 +1,97 @@
+#include "tools/drive/driver.hpp"
+#include "tools/drive/rig.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace ombrax::drive {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Script {
+    // The last answer. No command may fail.
+    Json run(const std::vector<std::string>& lines) {
+        Json answer;
+        for (const std::string& line : lines) {
+            answer = driver.run(line);
+            EXPECT_FALSE(answer.contains("error")) << line << ": " << answer;
+        }
+        return answer;
+    }
+
+    Rig rig;
+    Driver driver{rig};
+};
+
+TEST(Driver, StartsWithAUserIdFromTheBuiltInServerAndReachesTheFirstScreen) {
+    Script script;
+    const Json start = script.run({"state"});
+    EXPECT_EQ(start["content"], nullptr);
+    EXPECT_NE(start["userData"]["userID"], "UnknownUserID");
+    EXPECT_TRUE(script.driver.run("until CORPORATE 89").contains("error")); // 500 ms of black, 1000 ms of fading in
+    EXPECT_EQ(script.run({"until CORPORATE 1"})["content"], "CORPORATE");
+}
+
+TEST(Driver, SpawnsHitsSteersAndCountsEvents) {
+    Script script;
+    EXPECT_EQ(script.run({"set difficulty 2", "set userData.gameScreen_scale 1", "arena"})["frames"], 0);
+    Json state = script.run({R"(spawn ADD_TO_ENEMY ZAKO_STRAIGHT_1 300 20.5 {"speed": 1})"});
+    EXPECT_EQ(state["difficulty"], 2);
+    EXPECT_EQ(state["sent"], (Json{{"ObjectAddEvent.ADD_TO_ENEMY", 1}}));
+    const Json enemy = state["objects"]["ins_enemy"].at(0);
+    EXPECT_EQ(enemy["type"], "ZAKO_STRAIGHT_1");
+    EXPECT_EQ(enemy["y"], 20.5);
+
+    state = script.run({"hit " + enemy["id"].dump() + " 1000", "step 200"});
+    EXPECT_EQ(state["objects"]["ins_enemy"].size(), 0U);
+    EXPECT_GT(state["score"], 0);
+    state = script.run({"touch 1 began 50 50", "step 1", "touch 1 moved 90 80", "step 300"});
+    EXPECT_NEAR(state["ship"]["x"].get<double>(), 140, 0.5);
+    EXPECT_NEAR(state["ship"]["y"].get<double>(), 150, 0.5);
+}
+
+TEST(Driver, TheHashFollowsPlayButNeitherQualityNorDrawing) {
+    const platform::TemporaryFolder folder;
+    const auto hashAfter = [](const std::string& setting, const std::string& midway) {
+        return Script().run({setting, "show GAMEPLAY", "step 400", midway, "step 200"})["hash"];
+    };
+    const Json plain = hashAfter("state", "step 2");
+    EXPECT_EQ(hashAfter("set isHigh false", "montage " + folder.path() + "/sheet.png 2 3 1"), plain);
+    EXPECT_NE(hashAfter("set r_seed 77", "step 2"), plain);
+    EXPECT_EQ(platform::readPictureSize(folder.path() + "/sheet.png"), (platform::PixelSize{962, 642}));
+}
+
+TEST(Driver, ACommandThatCannotBeCarriedOutAnswersAnErrorAndChangesNothing) {
+    Script script;
+    EXPECT_TRUE(script.driver.run("show GAMEREPLAY").contains("error"));
+    EXPECT_TRUE(script.driver.run("spawn ADD_TO_BULLET BULLET_1 1 1").contains("error"));
+    script.run({"arena"});
+    const Json before = script.run({"state"});
+    for (const char* line : {"dance",
+                             "step",
+                             "step -1",
+                             "step 1.5",
+                             "step 5 5",
+                             "show NOWHERE",
+                             "touch 1 poked 1 1",
+                             "touch 1 began nan 1",
+                             "press no such text",
+                             "set isHigh 3",
+                             "set isHigh {",
+                             "set nothing 1",
+                             "set difficulty 6",
+                             "set startStage 0",
+                             "set userData.gameScreen_scale 0",
+                             "spawn ADD_TO_NOTHING BULLET_1 1 1",
+                             "spawn ADD_TO_BULLET NOTHING 1 1",
+                             R"(spawn ADD_TO_BULLET BULLET_1 1 1 {"angel": 1})",
+                             "hit 99999 1",
+                             "replay load /no/such/file"}) {
+        EXPECT_TRUE(script.driver.run(line).contains("error")) << line;
+    }
+    EXPECT_EQ(script.run({"state"}), before);
+}
+
+} // namespace
+} // namespace ombrax::drive
