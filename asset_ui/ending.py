@@ -13,9 +13,9 @@ STORY = [
 
 CREDITS = [
     ("A GAME BY", ["quorvi"]),
-    ("GAME DESIGN", ["Stages, bosses and the five difficulties", "quorvi"]),
-    ("PROGRAMMING", ["The game, its replays and its tools", "quorvi"]),
-    ("ART AND ANIMATION", ["Dragon, machines and skies", "quorvi"]),
+    ("GAME DESIGN", ["Three stages, five bosses", "and five ways to face them"]),
+    ("PROGRAMMING", ["Sixty frames a second,", "every one of them remembered"]),
+    ("ART AND ANIMATION", ["Each scale, rivet and cloud", "drawn for this game"]),
     ("MUSIC AND SOUND", ["Played on the MuseScore General sound bank", "through abcMIDI and FluidSynth"]),
     ("BUILT ON FREE SOFTWARE", ["SDL, FreeType and Ogg Vorbis", "curl, cpp-httplib, SQLite and Gumbo", "JSON for Modern C++"]),
     ("DRAWN WITH", ["Python, NumPy, SciPy and Pillow", "librsvg and fontTools"]),
@@ -45,7 +45,7 @@ for number, (craft, lines) in enumerate(CREDITS, 1):
 
 @picture("asset_ui/ending_staff_10.png", 860, 104)
 def farewell(c):
-    heading(c, "THANK YOU FOR PLAYING", 36, GOLD, FIRE)
+    heading(c, "THANK YOU FOR PLAYING", 36, GOLD, NIGHT)
 
 
 @picture("asset_ui/ending_digest_text1.png", 860, 170)

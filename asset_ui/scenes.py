@@ -175,10 +175,10 @@ def ending(width, height):
         for t in steps(0, 1, 150):
             x, y = curve((700, 520), (900, 470), (1010, 330), (960, 190), (1060, 40)).at(t)
             c.glow(rng.gauss(x, 8 + 36 * t), rng.gauss(y, 8 + 30 * t), rng.uniform(2, 8), CLOUD._replace(mid=DAWN.shine, dark=DAWN.shine), 1 - t * 0.5)
-        gunbit(c, curve((250, 560), (380, 566), (520, 536)), RED, 3.5)
-        gunbit(c, curve((400, 420), (470, 424), (536, 444)), BLUE, 3.5)
+        gunbit(c, curve((250, 570), (380, 574), (500, 548)), RED, 3.5)
+        gunbit(c, curve((420, 440), (470, 444), (524, 462)), BLUE, 3.5)
 
-    hero = basking(layer(lambda c: flying_dragon(c, 420, 486, -7, 1.6)), sun, CLOUD.deep, GOLD.light)
+    hero = basking(layer(lambda c: flying_dragon(c, 410, 506, -7, 1.35)), sun, CLOUD.deep, GOLD.light)
     return dithered(over(morning(sun), hero, layer(motes)))
 
 

@@ -39,12 +39,16 @@ def backdrop(width, height):
     return dithered(over(air, thinned(tinted(high, "#ffcc78", bloom), 0.75), thinned(tinted(bars, SUNSET.light, bloom * 0.8), 0.7), banks))
 
 
-@painting("asset/st3bg/sunset_bg2.jpg", 575, 345)
+@painting("asset/st3bg/sunset_bg2.jpg", 575, 345, twin=True)
 def afterglow(width, height):
     """Added over the ending's sky, where it lies exactly on the backdrop."""
     y, x = np.mgrid[:height, :width] * 800 / width
-    bloom = np.exp(-np.hypot((x - SUN[0]) / 2.2, y - SUN[1]) / 130)
-    return dithered(colourise(bloom, ["#160e2c", "#4c2238", "#7c4436", "#9c7048"]))
+    from_sun = np.hypot(x - SUN[0], y - SUN[1])
+    fan = noise(720, 1, (14, 1), 5, 2)[0][(np.degrees(np.arctan2(y - SUN[1], x - SUN[0])) * 2).astype(int)]
+    rays = blur(smoothstep(0.3, 0.9, fan), 1.5) * smoothstep(190, 40, from_sun) * 0.26
+    bloom = np.exp(-np.hypot((x - SUN[0]) / 2.6, y - SUN[1]) / 52)
+    light = colourise(bloom + rays, ["#00002c", "#1c0c2c", "#64302a", "#a86c30", "#c8a050"])
+    return dithered(tinted(light, "#a09060", smoothstep(47, 44, from_sun) * 0.7))
 
 
 def sea_row(width, height, number):

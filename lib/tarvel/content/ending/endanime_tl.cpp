@@ -17,11 +17,11 @@ struct StoryLine {
 };
 
 constexpr std::array<StoryLine, 5> STORY{{
-    {"instance6", "asset_ui/ending_text1.png", 74, -196, 350},
-    {"instance8", "asset_ui/ending_text2.png", 94, -152, 340},
-    {"instance10", "asset_ui/ending_text3.png", 114, -96, 280},
-    {"instance12", "asset_ui/ending_text4.png", 134, -52, 320},
-    {"instance14", "asset_ui/ending_text5.png", 154, 4, 240},
+    {"instance6", "asset_ui/ending_text1.png", 74, -200, 350},
+    {"instance8", "asset_ui/ending_text2.png", 94, -158, 340},
+    {"instance10", "asset_ui/ending_text3.png", 114, -104, 280},
+    {"instance12", "asset_ui/ending_text4.png", 134, -62, 320},
+    {"instance14", "asset_ui/ending_text5.png", 154, -8, 240},
 }};
 
 MotionPart words(const StoryLine& line) {
@@ -63,8 +63,8 @@ std::vector<MotionPart> parts() {
         {.mc = "instance4",
          .asset = SUNRISE,
          .blendmode = BlendMode::Add,
-         .keys = {{.frame = 2, .scale = 1.4, .alpha = 0},
-                  {.frame = 30, .easing = Easing::Linear, .scale = 1.13, .alpha = 1},
+         .keys = {{.frame = 2, .scale = 1.28, .alpha = 0},
+                  {.frame = 30, .easing = Easing::Linear, .scale = 1.11, .alpha = 0.8},
                   {.frame = 72, .easing = Easing::OutQuad, .scale = 1, .alpha = 0, .isVisible = false}}},
     };
     for (const StoryLine& line : STORY) made.push_back(words(line));
