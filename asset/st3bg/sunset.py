@@ -14,7 +14,7 @@ HORIZON = 363
 SUN = (406, 338)
 EMBER = ["#56326a", "#80406a", "#bc5660", "#ec824e", "#fbb870"]
 SWELL = ["#28204e", "#42285a", "#783a58", "#c0644a", "#f0a868"]
-STONE = Ramp("#1c1438", "#2e1e48", "#472a54", "#80405a", SUNSET.light)
+STONE = Ramp("#2c1e48", "#402858", "#583260", "#904860", SUNSET.light)
 
 
 # The ending shows it at half its own size behind the whole screen.
@@ -35,7 +35,7 @@ def backdrop(width, height):
     heaps = [(40, 270, 44), (92, 306, 42), (20, 326, 50), (156, 338, 32), (90, 350, 40), (214, 356, 20), (260, 362, 12)]
     heaps += [(752, 296, 38), (700, 328, 34), (784, 336, 44), (640, 350, 24), (720, 356, 30), (588, 361, 14)]
     banks = cumulus(width, height, [tuple(n * zoom for n in heap) for heap in heaps], EMBER, 6, depth=60 * zoom, soft=zoom * 0.8)
-    banks = thinned(tinted(banks, "#e07850", 0.22 + 0.55 * smoothstep(290, HORIZON, y)), aloft * 0.92)
+    banks = thinned(tinted(banks, "#ec8858", 0.3 + 0.55 * smoothstep(290, HORIZON, y)), aloft * 0.92)
     return dithered(over(air, thinned(tinted(high, "#ffcc78", bloom), 0.75), thinned(tinted(bars, SUNSET.light, bloom * 0.8), 0.7), banks))
 
 

@@ -45,6 +45,36 @@ TEST_F(Walls, SceneryWithoutAPictureIsNotMade) {
     EXPECT_FALSE(spawn(Add::ADD_TO_BG2, IMAGE_BG, {}));
 }
 
+TEST_F(Walls, ATurningBlockCarriesTheCannonsOfItsType) {
+    for (const auto& [type, cannons] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, 4}, {9, 0}}) {
+        const int before = count(ST3_MOVEWALL_1);
+        Param record{.type = type};
+        EXPECT_EQ(drawsIn([&] { spawn(Add::ADD_TO_ENEMYGROUP, ST3_MOVEWALL_1, {}, record); }), 0);
+        EXPECT_EQ(count(ST3_MOVEWALL_1) - before, 5 + cannons) << type;
+    }
+    EXPECT_EQ(drawsIn([&] { spawn(Add::ADD_TO_ENEMYGROUP, ST3_MOVEWALL_1, {}); }), 1);
+}
+
+TEST_F(Walls, ATurningBlockTurnsItsPartsOutlivesACannonAndTakesTheRestAway) {
+    spawn(Add::ADD_TO_ENEMYGROUP, ST3_MOVEWALL_1, {600, 60}, {.rotation = 0, .rspeed = 1, .type = 3});
+    scroll.x = -2;
+    step(90);
+    const std::vector<GameObject*> parts = all(ST3_MOVEWALL_1);
+    ASSERT_EQ(parts.size(), 7U);
+    EXPECT_EQ(parts[0]->rotation, -90);
+    EXPECT_LT(calcDistance(parts[1]->position(), {420 + 16 - 13, 60 - 13}), 1e-3);
+    // A cannon adds the scroll once more by itself.
+    EXPECT_LT(calcDistance(parts[5]->position(), {420 - 2, 60 - 35}), 1e-3);
+    EXPECT_EQ(parts[5]->rotation, 0);
+    EXPECT_EQ(parts[6]->rotation, 180);
+
+    parts[5]->hitted(100);
+    step(221);
+    EXPECT_EQ(count(ST3_MOVEWALL_1), 6);
+    step();
+    EXPECT_EQ(count(ST3_MOVEWALL_1), 0);
+}
+
 TEST_F(Walls, ASlidingBlockFlashesAndThenMovesOneCellPerDigit) {
     const auto block = spawn(Add::ADD_TO_ENEMYGROUP, ST3_MOVEWALL_2, {300, 100}, {.moves = "1920x34"});
     const GameObject& wall = *all(ST3_MOVEWALL_2).at(1);

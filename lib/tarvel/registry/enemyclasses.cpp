@@ -75,6 +75,7 @@ ObjectClass classOf(EnemyType type) {
         // The dragonfly and the Ombrax.
 
         // Wall blocks.
+    case ST3_MOVEWALL_1: return createSt3Movewall1;
     case ST3_MOVEWALL_2: return createSt3Movewall2;
 
     default: break;
