@@ -169,13 +169,16 @@ def tail_segment(c):
 
 @picture("asset/st1boss/boss1_tail2.png", 128, 84)
 def sting(c):
-    """The joint is at (27, 0)."""
+    """The joint is at (27, 0). Its venom is violet, so that nobody takes it for the core."""
     c.outline = 1
     c.plate(limb(curve((6, -4), (-22, -7), (-46, 9)), [27, 15, 0]), BONE)
-    c.neon(curve((-4, -4), (-22, -6), (-38, 3)), FIRE, 1.2)
+    c.neon(curve((-4, -4), (-22, -6), (-38, 3)), VIOLET, 1.2)
     c.plate(blade((8, 12), (-20, 24), 10, -3), BONE)
     for x in (18, 34):
         c.plate(blade((x, -16), (x + 22, -38 + x * 0.2), 14, 2), BONE)
     armour(c, blob((-4, -17, SHARP), (22, -27), (48, -18), (55, 2), (44, 22), (20, 26), (-4, 14, SHARP)), SHELL, axis=0, studs=10)
     c.plate(box(-9, -19, 9, 35, 3), BRASS, axis=0)
-    c.eye(26, 0, 11, FIRE, BRASS, 1.8)
+    c.plate(blob((4, 0, SHARP), (24, -13), (45, 0), (24, 12)), GUNMETAL)
+    c.lamp(blob((9, 0, SHARP), (25, -9), (41, 0), (25, 8)), VIOLET)
+    for x in (17, 26, 35):
+        c.plate(limb(curve((x - 2, -13), (x + 1, 0), (x - 2, 12)), 3.4), BRASS, bevel=0.5)

@@ -4,8 +4,8 @@ from art import *
 from asset._armour import armour
 
 RAIL = 166.5
-FLOOR = SLATE.toward(STORM.deep, 0.62)
-FRAME = SLATE.toward(STORM.deep, 0.45)
+FLOOR = SLATE.toward(STORM.deep, 0.74)
+FRAME = SLATE.toward(STORM.deep, 0.58)
 DIM_LAMP = RED.toward(STORM.deep, 0.5)
 
 
@@ -77,12 +77,12 @@ def wall(c):
         c.vents((-12, -23), (12, -23), 7, 8)
         c.rivets([(-20, -27), (20, -27)], 2, 1)
         c.rivets([(-21, -8), (21, -8)], 2, 1)
-    c.eye(0, 0, 8, RED, STEEL, 1.6)
+    c.lamp(box(-5, -5, 10, 10, 2.5), RED)
 
 
 @picture("asset/st2boss/arena_light.png", 96, 96)
 def wall_light(c):
-    c.glow(0, 0, 30, RED, 0.9)
+    c.glow(0, 0, 22, RED, 0.7)
     for _ in c.around(2):
         c.fill([(0, 0), (46, -13), (46, 13)], c.radial(0, 0, 46, [(0, RED.light, 0.8), (1, RED.mid, 0)]))
 

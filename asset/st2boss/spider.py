@@ -29,6 +29,15 @@ def abdomen(c):
     c.joint(0, 0, 6)
 
 
+def burnt_socket(c):
+    """Lies under the core, and shows once that has been shot out."""
+    c.disc(0, 0, 42, c.radial(0, 0, 42, [FIRE.light, FIRE.dark, FIRE.deep, INK, INK]))
+    for i in c.around(7):
+        c.hose(curve((40, 0), (28, 5 - 3 * i), (12 + 2 * i, 6)), 4, COPPER.shaded())
+    for i in c.around(11):
+        c.plate([(42, -11), (27 + i % 3 * 3, i % 4 * 2 - 3), (42, 11)], GUNMETAL, flat=True)
+
+
 @picture("asset/st2boss/thorax.png", 148, 132)
 def thorax(c):
     c.outline = 0.9
@@ -37,6 +46,7 @@ def thorax(c):
         c.hose(curve((20, -42), (44, -42), (60, -26)), 7, COPPER)
         piston(c, (-36, -12), (-70, -9), 10)
     c.plate(ellipse(0, 0, 52), GUNMETAL)
+    burnt_socket(c)
     for _ in c.around(6, 30):
         c.plate(blade((44, 0), (64, 0), 17), CRIMSON)
     for _ in c.around(6):

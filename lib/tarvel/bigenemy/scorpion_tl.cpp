@@ -38,9 +38,9 @@ const Keys& trunkKeys() {
         {.frame = 178, .easing = Easing::InQuad, .x = 0, .y = 0, .rotation = 0},
 
         {.frame = 179},
-        {.frame = 200, .x = 10, .y = -8, .rotation = 6},
-        {.frame = 218, .x = 14, .y = -10, .rotation = 7.5},
-        {.frame = 224, .easing = Easing::InQuad, .x = -10, .y = 6, .rotation = -3},
+        {.frame = 200, .y = -10, .rotation = 6},
+        {.frame = 218, .y = -14, .rotation = 7.5},
+        {.frame = 224, .easing = Easing::InQuad, .x = -16, .y = 6, .rotation = -3},
         {.frame = 235, .x = 0, .y = 0, .rotation = 0},
 
         {.frame = 236, .y = 14, .rotation = -2},
@@ -193,7 +193,7 @@ const MotionTable& scorpion_tl() {
                    {"charge_end", 235},
                    {"death", DEATH.first},
                    {"death_end", DEATH.last}},
-        .parts = {rider("tail_mc", anchor, {64, -184}), rider("core_mc", anchor, {-92, -166}),
+        .parts = {rider("tail_mc", anchor, {40, -184}), rider("core_mc", anchor, {-92, -166}),
                   rider("body", "asset/st1boss/boss1_body.png", TRUNK),
                   rider("eye", "asset/st1boss/boss1_eye.png", {-116, -88}, eyeKeys()),
                   claw("far_claw", "asset/st1boss/boss1_claw_far.png", {-84, -50}, 9, 0.5),
