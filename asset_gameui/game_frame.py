@@ -15,7 +15,8 @@ def game_frame(c):
         c.raw(f'<path d="{around(BAND).svg()}{around(inner).svg()}" fill-rule="evenodd" fill="{paint}" opacity="{opacity}"/>')
 
     scale = '<path d="M0,0 Q0,12 12,18 Q24,12 24,0 M-12,-12 Q-12,0 0,6 Q12,0 12,-12 Q12,0 24,6 M-12,12 Q-12,24 0,30 Q12,24 12,12 Q12,24 24,30"'
-    scales = c.define("pattern", 'width="24" height="24" patternUnits="userSpaceOnUse"', f'{scale} fill="none" stroke="{GLASS.mid}"/>')
+    scales = c.define("pattern", 'width="24" height="24" patternUnits="userSpaceOnUse"',
+                      f'{scale} fill="none" stroke="{GLASS.mid}"/>')
     band(0, GLASS.dark)
     band(0, scales, 0.7)
     for reach in steps(10, BAND - 4, 30):

@@ -12,13 +12,15 @@ def lozenge(x, y, width, height, point=0.32):
     """A bar whose ends come to a point `point` of its height long."""
     reach, half = width / 2, height / 2
     shoulder = reach - height * point
-    return Shape([(-reach, 0), (-shoulder, -half), (shoulder, -half), (reach, 0), (shoulder, half), (-shoulder, half)]).moved(x, y)
+    return Shape([(-reach, 0), (-shoulder, -half), (shoulder, -half), (reach, 0), (shoulder, half),
+                  (-shoulder, half)]).moved(x, y)
 
 
 def diamond(c, x, y, radius, ramp=GOLD, stretch=1.0):
     left, top, right, bottom = (x - radius * stretch, y), (x, y - radius), (x + radius * stretch, y), (x, y + radius)
     c.line([left, top, right, bottom], INK, 1.6, 0.8, closed=True)
-    for a, b, tone in ((left, top, ramp.shine), (top, right, ramp.light), (right, bottom, ramp.dark), (bottom, left, ramp.mid)):
+    for a, b, tone in ((left, top, ramp.shine), (top, right, ramp.light), (right, bottom, ramp.dark),
+                       (bottom, left, ramp.mid)):
         c.fill([a, b, (x, y)], tone)
 
 
@@ -36,7 +38,8 @@ def glass(c, outline, tint=GLASS, opacity=0.94):
     c.fill(outline, c.linear((0, top), (0, bottom), [tint.dark, tint.deep, tint.dark]), opacity)
     with c.inside(outline):
         with c.at((left + right) / 2, bottom + height * 0.1, scale=(width / height * 0.6, 0.85)):
-            c.disc(0, 0, height, c.radial(0, 0, height, [(0, tint.light, 0.85), (0.5, tint.mid, 0.5), (1, tint.mid, 0)]))
+            c.disc(0, 0, height, c.radial(0, 0, height,
+                                          [(0, tint.light, 0.85), (0.5, tint.mid, 0.5), (1, tint.mid, 0)]))
         sheen = c.linear((0, top), (0, top + height / 2), [(0, tint.shine, 0.26), (1, tint.shine, 0.04)])
         c.fill(box(left, top, width, height * 0.47), sheen)
 

@@ -45,7 +45,8 @@ def _ring(c, number, sunward):
 def head(c):
     """About 300 long, with the hinge of the jaw at the origin."""
     c.outline = 1
-    for root, tip, width in (((20, -40), (96, -150), 26), ((30, 20), (128, 84), 26), ((30, 0), (150, 26), 30), ((10, 36), (70, 118), 22)):
+    for root, tip, width in (((20, -40), (96, -150), 26), ((30, 20), (128, 84), 26), ((30, 0), (150, 26), 30),
+                             ((10, 36), (70, 118), 22)):
         c.plate(blade(root, tip, width, 8), HIDE)
     throat = path("M10,-20 L-90,-34 Q-44,14 -84,78 L10,40")
     c.fill(throat, c.radial(-56, 14, 80, [FIRE.light, MAGENTA.dark, PLUM.deep]))
@@ -66,7 +67,8 @@ def head(c):
         for root, tip in (((-50, -8), (50, 22)), ((-46, -20), (72, -12)), ((-30, -36), (84, -42))):
             c.plate(blade(root, tip, 28, -2), HIDE)
         c.glow(-72, -30, 58, MAGENTA, 0.75, hot=False)
-        c.fill("M-98,-22 Q-78,-42 -48,-42 Q-58,-16 -98,-22", c.radial(-72, -29, 26, [FIRE.shine, FIRE.light, MAGENTA.mid]))
+        c.fill("M-98,-22 Q-78,-42 -48,-42 Q-58,-16 -98,-22",
+               c.radial(-72, -29, 26, [FIRE.shine, FIRE.light, MAGENTA.mid]))
         c.fill(blade((-70, -42), (-72, -19), 5), BLACK)
         c.plate("M-110,-24 L-92,-50 L-50,-72 L4,-92 L-22,-60 L-46,-41 Q-78,-38 -110,-24", HIDE)
         c.plate(limb(curve((-20, -56), (36, -88), (104, -98), (168, -140)), [26, 26, 15, 0]), HIDE)
@@ -75,4 +77,5 @@ def head(c):
 def _teeth(c, gum, down, lengths, first):
     for i, length in enumerate(lengths):
         x = first + i * 18
-        c.plate(blade((x, gum - down * 6), (x + length / 6, gum + down * length), 5 + length / 5, -down * length / 14), BONE.toward(SUNSET.light, 0.3), 0.4)
+        c.plate(blade((x, gum - down * 6), (x + length / 6, gum + down * length), 5 + length / 5, -down * length / 14),
+                BONE.toward(SUNSET.light, 0.3), 0.4)

@@ -17,7 +17,8 @@ CREDITS = [
     ("PROGRAMMING", ["Sixty frames a second,", "every one of them remembered"]),
     ("ART AND ANIMATION", ["Each scale, rivet and cloud", "drawn for this game"]),
     ("MUSIC AND SOUND", ["Played on the MuseScore General sound bank", "through abcMIDI and FluidSynth"]),
-    ("BUILT ON FREE SOFTWARE", ["SDL, FreeType and Ogg Vorbis", "curl, cpp-httplib, SQLite and Gumbo", "JSON for Modern C++"]),
+    ("BUILT ON FREE SOFTWARE", ["SDL, FreeType and Ogg Vorbis", "curl, cpp-httplib, SQLite and Gumbo",
+                                "JSON for Modern C++"]),
     ("DRAWN WITH", ["Python, NumPy, SciPy and Pillow", "librsvg and fontTools"]),
     ("TYPEFACES", ["Quattrocento, Play and Open Sans", "Dancing Script and Proggy"]),
     ("WITH THANKS TO", ["All who give their work away", "and you, who flew all the way"]),
@@ -50,4 +51,5 @@ def farewell(c):
 
 @picture("asset_ui/ending_digest_text1.png", 860, 170)
 def digest_text(c):
-    prose(c, ["One guardian has fallen, but the sun still fades.", "Beyond the storm and the drowned ruins,", "the serpent is waiting."], 22, 2.1)
+    prose(c, ["One guardian has fallen, but the sun still fades.", "Beyond the storm and the drowned ruins,",
+              "the serpent is waiting."], 22, 2.1)

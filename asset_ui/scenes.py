@@ -62,7 +62,8 @@ def stars(visible, seed):
 
 
 def cloud_bank(y, radius, colours, seed, sway=14):
-    return cumulus(WIDTH, HEIGHT, ridge(WIDTH, y, radius, sway, seed), colours, seed, floor=y + sway, depth=radius * 1.3)
+    return cumulus(WIDTH, HEIGHT, ridge(WIDTH, y, radius, sway, seed), colours, seed, floor=y + sway,
+                   depth=radius * 1.3)
 
 
 def flying_dragon(c, x, y, angle, scale, pose=dragon.RAISED):
@@ -94,9 +95,11 @@ def title(width, height):
     away = distance(sun)
     eaten = smoothstep(620, 1060, X + (noise(width, height, 200, 4) - 0.5) * 260)
     glow = np.exp(-distance(sun, 1.35) / 250) * (1 - 0.6 * eaten)
-    sky = colourise(glow, [NIGHT.deep, "#1b1c55", SUNSET.deep, SUNSET.dark, SUNSET.mid, SUNSET.light, SUNSET.shine, WHITE])
+    sky = colourise(glow, [NIGHT.deep, "#1b1c55", SUNSET.deep, SUNSET.dark, SUNSET.mid, SUNSET.light, SUNSET.shine,
+                           WHITE])
     veil = stratus(width, height, 0.56, [NIGHT.dark, SUNSET.deep, SUNSET.dark, SUNSET.mid], 21, (420, 60), 1)
-    sky = over(sky, stars(smoothstep(0.3, 0.08, glow), 2), thinned(lit(veil, SUNSET.light, glow**2 * 2), 0.2 + glow * 0.7))
+    sky = over(sky, stars(smoothstep(0.3, 0.08, glow), 2),
+               thinned(lit(veil, SUNSET.light, glow**2 * 2), 0.2 + glow * 0.7))
     sky = lit(sky, SUNSET.light, rays(sun, 5) * np.exp(-away / 260) * 0.55 * (1 - eaten))
     sky = tinted(sky, "#fffbe8", smoothstep(57, 53, away))
 
@@ -116,7 +119,8 @@ def title(width, height):
         for _ in range(46):
             angle = rng.uniform(-110, 110)
             start = polar(rng.uniform(48, 60), angle, sun)
-            stream = curve(start, (lerp(start[0], throat[0], 0.5), lerp(start[1], throat[1], rng.uniform(0.5, 0.9))), throat)
+            stream = curve(start, (lerp(start[0], throat[0], 0.5), lerp(start[1], throat[1], rng.uniform(0.5, 0.9))),
+                           throat)
             c.fill(limb(stream, [0, rng.uniform(1, 6), 0]), rng.choice((FIRE.shine, FIRE.light)), 0.55)
         c.glow(*throat, 44, FIRE, 0.9)
 
@@ -125,7 +129,8 @@ def title(width, height):
         gunbit(c, curve((300, 62), (380, 70), (436, 94), (466, 120)), BLUE, 7)
 
     def in_sunlight(bank, strength):
-        return lit(tinted(bank, NIGHT.dark, 0.55 * smoothstep(120, 560, abs(X - 540))), SUNSET.light, strength * np.exp(-distance((sun[0], 380), 2) / 90))
+        return lit(tinted(bank, NIGHT.dark, 0.55 * smoothstep(120, 560, abs(X - 540))), SUNSET.light,
+                   strength * np.exp(-distance((sun[0], 380), 2) / 90))
 
     dusk = [NIGHT.dark, SUNSET.deep, SUNSET.dark, SUNSET.mid, SUNSET.light]
     night = [NIGHT.deep, NIGHT.dark, "#262a66", SUNSET.deep, SUNSET.dark]
@@ -147,17 +152,21 @@ def title(width, height):
 
 def morning(sun):
     """The sky, the ruins and the sea of cloud at sunrise."""
-    stops = [(0, "#12235e"), (190, "#2b4d9c"), (330, DAWN.deep), (430, "#d9b4c0"), (500, DAWN.light), (HEIGHT, DAWN.shine)]
+    stops = [(0, "#12235e"), (190, "#2b4d9c"), (330, DAWN.deep), (430, "#d9b4c0"), (500, DAWN.light),
+             (HEIGHT, DAWN.shine)]
     away = distance(sun)
     sky = over(gradient(WIDTH, HEIGHT, stops), stars(smoothstep(260, 0, Y), 7))
-    high = stratus(WIDTH, HEIGHT, np.interp(Y, [120, 330, 480], [0.3, 0.5, 0.55]), [DAWN.deep, CLOUD.dark, SUNSET.light, DAWN.shine], 4, (420, 36), 1)
-    sky = lit(over(sky, thinned(high, 0.7 * smoothstep(150, 460, Y))), SUNSET.light, np.exp(-distance(sun, 1.8) / 130) + rays(sun, 9) * np.exp(-away / 300) * 0.6)
+    high = stratus(WIDTH, HEIGHT, np.interp(Y, [120, 330, 480], [0.3, 0.5, 0.55]),
+                   [DAWN.deep, CLOUD.dark, SUNSET.light, DAWN.shine], 4, (420, 36), 1)
+    sky = lit(over(sky, thinned(high, 0.7 * smoothstep(150, 460, Y))), SUNSET.light,
+              np.exp(-distance(sun, 1.8) / 130) + rays(sun, 9) * np.exp(-away / 300) * 0.6)
     tones = ["#4c5596", CLOUD.deep, "#d5a6b4", DAWN.light, DAWN.shine]
     stone = Ramp("#2e3270", "#474a8a", "#6a659f", "#b892ae", DAWN.light)
     scene = over(
         tinted(sky, WHITE, smoothstep(46, 41, away)),
         tinted(cloud_bank(522, 18, tones, 5, 4), DAWN.light, 0.4),
-        tinted(towers([(900, 440, 26, 2), (950, 396, 34, -3), (1010, 452, 28, 4), (470, 470, 20, -2)], stone, DAWN.light), DAWN.mid, 0.35),
+        tinted(towers([(900, 440, 26, 2), (950, 396, 34, -3), (1010, 452, 28, 4), (470, 470, 20, -2)], stone,
+                      DAWN.light), DAWN.mid, 0.35),
         cloud_bank(570, 36, tones, 6),
         towers([(130, 400, 66, -5), (222, 490, 44, 3)], stone, DAWN.light),
         cloud_bank(668, 66, tones, 8, 22),
@@ -174,7 +183,8 @@ def ending(width, height):
         rng = seeded(5)
         for t in steps(0, 1, 150):
             x, y = curve((700, 520), (900, 470), (1010, 330), (960, 190), (1060, 40)).at(t)
-            c.glow(rng.gauss(x, 8 + 36 * t), rng.gauss(y, 8 + 30 * t), rng.uniform(2, 8), CLOUD._replace(mid=DAWN.shine, dark=DAWN.shine), 1 - t * 0.5)
+            c.glow(rng.gauss(x, 8 + 36 * t), rng.gauss(y, 8 + 30 * t), rng.uniform(2, 8),
+                   CLOUD._replace(mid=DAWN.shine, dark=DAWN.shine), 1 - t * 0.5)
         gunbit(c, curve((250, 570), (380, 574), (500, 548)), RED, 3.5)
         gunbit(c, curve((420, 440), (470, 444), (524, 462)), BLUE, 3.5)
 
@@ -202,6 +212,7 @@ def replay_list(width, height):
     divide = (width - 960) // 2 + 400
     day = morning((300, 484))
     night = colourise(day[..., :3].mean(2) ** 2 * 0.62, NIGHT[:4])
-    night = over(night, stars(smoothstep(460, 100, Y) * 0.5, 3), thinned(tinted(layer(lambda c: flying_dragon(c, 850, 400, -10, 2.2)), NIGHT.light, 0.6), 0.25))
+    night = over(night, stars(smoothstep(460, 100, Y) * 0.5, 3),
+                 thinned(tinted(layer(lambda c: flying_dragon(c, 850, 400, -10, 2.2)), NIGHT.light, 0.6), 0.25))
     scene = np.where((X < divide)[..., None], tinted(day, "#e6eefc", 0.74), night)
     return dithered(tinted(scene, GOLD.light, abs(X - divide) < 1.5))
