@@ -1,6 +1,7 @@
 #include "launch.hpp"
 
 #include "platform/files.hpp"
+#include "platform/webpopup.hpp"
 
 #include <iostream>
 
@@ -10,7 +11,7 @@ std::span<const platform::KnownSetting> knownSettings() {
     static constexpr platform::KnownSetting SETTINGS[] = {
         {"server", "the address of a replay server to share with other players"},
         {"userName", "the name on your uploads, until one is saved (desktop only)"},
-        {"howtoUrl", "the how-to page (default: the replay server's)"},
+        {"howtoUrl", "the how-to page (default: the one among the assets)"},
         {"officialUrl", "the official page (default: the replay server's)"},
         {"buyUrl", "the store page of the full edition (default: the replay server's)"},
         {"androidBuyUrl", "the same on Android"},
@@ -29,6 +30,7 @@ std::span<const platform::KnownSetting> knownSettings() {
 
 Launch::Launch(const platform::Options& options)
     : setup_{.isTrial = OMBRAX_TRIAL, .isDebugMode = OMBRAX_DEBUG_MODE, .settings = options.settings} {
+    setup_.settings.try_emplace("howtoUrl", std::string(platform::WebPopup::ASSET_ADDRESS) + "pages/howto.html");
     if (setup_.settings.contains("server")) return;
     try {
         server_.emplace(services::ReplayServer::Config{.databaseFile = options.dataFolder + "/replays.db",

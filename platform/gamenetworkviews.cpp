@@ -124,8 +124,8 @@ GameNetworkView::GameNetworkView(const Platform& platform, std::string_view play
 }
 
 UnlockBanner::UnlockBanner(const Platform& platform, const AchievementListing& listing, std::function<void()> onGone) {
-    // Low enough to stay clear of the playfield.
-    constexpr Box PLATE{-84, 3, 84, 27};
+    // Flat enough to stay clear of the playfield; the top edge is left to the gauges.
+    constexpr Box PLATE{-84, -26, 84, -2};
     constexpr double TEXT_LEFT = PLATE.l + 28;
     constexpr double SLIDE_TIME = 300;
     constexpr double STAY_TIME = 2500;
@@ -138,10 +138,10 @@ UnlockBanner::UnlockBanner(const Platform& platform, const AchievementListing& l
              {TEXT_LEFT, PLATE.t + 16});
 
     const Box visible = platform.display.viewport.visible();
-    const double hidden = visible.t - 2 * PLATE.b;
+    const double hidden = visible.b - 2 * PLATE.t;
     setPosition({visible.center().x, hidden});
     platform.display.overlay.insert(*this);
-    entering_ = platform.scheduler.tween(*this, {.time = SLIDE_TIME, .easing = Easing::OutQuad, .y = visible.t});
+    entering_ = platform.scheduler.tween(*this, {.time = SLIDE_TIME, .easing = Easing::OutQuad, .y = visible.b});
     leaving_ = platform.scheduler.tween(
         *this, {.time = SLIDE_TIME, .delay = SLIDE_TIME + STAY_TIME, .easing = Easing::InQuad, .y = hidden},
         std::move(onGone));
