@@ -45,5 +45,5 @@ add_test(NAME Window.TakesMouseKeysAndFocus COMMAND ${on_xvfb} $<TARGET_FILE:win
 add_test(NAME Window.TheGameStartsAndQuits
     COMMAND ${on_xvfb} ${PROJECT_SOURCE_DIR}/tests/window/start_and_quit.sh $<TARGET_FILE:ombrax>)
 set_tests_properties(Window.TakesMouseKeysAndFocus Window.TheGameStartsAndQuits PROPERTIES
-    ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy"
+    ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/window/leaks.supp"
     RESOURCE_LOCK xvfb) # two that start together may choose the same server number

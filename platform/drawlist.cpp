@@ -145,7 +145,23 @@ private:
         const Box texels = texelsOf(image, region, corners, context.toPixels.isUpright());
         if (!hasArea(texels)) return;
         openBatch(region.page, context, region.isOpaque && context.tint.a == 1 && area >= LARGE_AREA);
-        addQuad(corners, coordinatesOf(texels, region), context, context.tint);
+        if (region.inked.empty() || texels != region.texels || !context.toPixels.isUpright()) {
+            addQuad(corners, coordinatesOf(texels, region), context, context.tint);
+        } else {
+            addInkedParts(region, corners, context);
+        }
+    }
+
+    // Clear pixels cost a software rasteriser as much as any, and frames and layers of scenery are mostly clear.
+    void addInkedParts(const Region& region, const Corners& whole, const Context& context) {
+        const Point size = whole[3] - whole[0];
+        const Transform toPixels{{size.x / region.texels.width(), 0}, {0, size.y / region.texels.height()}, whole[0]};
+        const Transform toPage{.origin = {region.texels.l, region.texels.t}};
+        for (const Box& part : region.inked) {
+            const Corners corners = mapped(cornersOf(part), toPixels);
+            if (areaInView(corners, context) == 0) continue;
+            addQuad(corners, coordinatesOf(toPage.apply(part), region), context, context.tint);
+        }
     }
 
     void addText(const Text& text, const Context& context) {

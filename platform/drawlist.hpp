@@ -21,6 +21,8 @@ struct Region {
     Box texels;
     Point perTexel; // the step of the texture coordinates
     bool isOpaque = false;
+    // Of a large picture with clear stretches: boxes that cover the rest, in texels from its top-left corner.
+    std::vector<Box> inked;
 };
 
 struct Glyph {

@@ -1,5 +1,6 @@
 #include "platform/desktop/audio.hpp"
 
+#include "platform/desktop/background.hpp"
 #include "platform/desktop/limiter.hpp"
 
 #include <SDL.h>
@@ -19,6 +20,29 @@ struct Free {
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 };
 
+// Decoded on a thread of its own, so that a table of effects does not hold up the first frame.
+class Effect {
+public:
+    Effect() = default;
+    Effect(std::string_view path, std::string file)
+        : path(path),
+          decoding_(inBackground([file = std::move(file)] { return ChunkPtr(Mix_LoadWAV(file.c_str())); })) {}
+
+    std::string path; // empty once disposed
+
+    // Null when the file is missing or broken.
+    Mix_Chunk* chunk() {
+        if (decoding_.valid()) chunk_ = decoding_.get();
+        return chunk_.get();
+    }
+
+private:
+    using ChunkPtr = std::unique_ptr<Mix_Chunk, Free>;
+
+    std::future<ChunkPtr> decoding_;
+    ChunkPtr chunk_;
+};
+
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudioDevice(DesktopAudio::SAMPLE_RATE, AUDIO_F32SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0) return true;
@@ -36,6 +60,7 @@ void limit(int /*channel*/, void* stream, int bytes, void* limiter) {
 
 struct DesktopAudio::Mixer {
     Mixer() {
+        Mix_Init(MIX_INIT_OGG); // now, or the decoding threads would race to do it
         Mix_AllocateChannels(CHANNELS);
         Mix_RegisterEffect(MIX_CHANNEL_POST, limit, nullptr, &limiter);
     }
@@ -48,10 +73,10 @@ struct DesktopAudio::Mixer {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    std::unique_ptr<Mix_Chunk, Free>& slotOf(SoundId sound) { return sounds.at(static_cast<std::size_t>(sound)); }
+    Effect& slotOf(SoundId sound) { return sounds.at(static_cast<std::size_t>(sound)); }
 
     Limiter limiter;
-    std::vector<std::unique_ptr<Mix_Chunk, Free>> sounds; // by id; null when missing or disposed
+    std::vector<Effect> sounds; // by id
     std::unique_ptr<Mix_Music, Free> music;
 };
 
@@ -74,22 +99,25 @@ bool DesktopAudio::hasDevice() const {
 
 SoundId DesktopAudio::loadSound(std::string_view path) {
     if (!mixer_) return {};
-    if (!mixer_->sounds.emplace_back(Mix_LoadWAV(fileOf(path).c_str()))) reportMissing(path);
+    mixer_->sounds.emplace_back(path, fileOf(path));
     return SoundId{mixer_->sounds.size() - 1};
 }
 
 void DesktopAudio::disposeSound(SoundId sound) {
-    if (mixer_) mixer_->slotOf(sound).reset();
+    if (mixer_) mixer_->slotOf(sound) = {};
 }
 
 void DesktopAudio::playSound(SoundId sound) {
-    Mix_Chunk* chunk = mixer_ ? mixer_->slotOf(sound).get() : nullptr;
+    if (!mixer_) return;
+    Effect& effect = mixer_->slotOf(sound);
+    Mix_Chunk* chunk = effect.chunk();
+    if (!chunk && !effect.path.empty()) reportMissing(effect.path);
     // With every channel taken, the sound that has played longest gives way.
     if (chunk && Mix_PlayChannel(ANY_CHANNEL, chunk, 0) < 0) Mix_PlayChannel(Mix_GroupOldest(ANY_CHANNEL), chunk, 0);
 }
 
 double DesktopAudio::soundLength(SoundId sound) const {
-    const Mix_Chunk* chunk = mixer_ ? mixer_->slotOf(sound).get() : nullptr;
+    const Mix_Chunk* chunk = mixer_ ? mixer_->slotOf(sound).chunk() : nullptr;
     return chunk ? 1000.0 * chunk->alen / (2 * sizeof(float) * SAMPLE_RATE) : 0;
 }
 

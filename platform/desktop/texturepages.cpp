@@ -1,9 +1,9 @@
 #include "platform/desktop/texturepages.hpp"
 
 #include "platform/desktop/assetfolder.hpp"
+#include "platform/desktop/background.hpp"
 
 #include <algorithm>
-#include <future>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -35,6 +35,44 @@ Bitmap withBorder(const Bitmap& bitmap) {
         bordered.at(bitmap.width + 1, y) = row[bitmap.width - 1];
     }
     return bordered;
+}
+
+// Whether filtering would show anything within this box of the picture inside the border.
+bool hasInk(const Bitmap& bordered, SDL_Rect box) {
+    for (int y = box.y; y < box.y + box.h + 2; ++y) {
+        const std::uint32_t* row = &bordered.at(box.x, y);
+        if (std::any_of(row, row + box.w + 2, [](std::uint32_t pixel) { return pixel != 0; })) return true;
+    }
+    return false;
+}
+
+// Runs of cells along each band, each joined to a like run above it. None when the picture is best drawn whole.
+std::vector<Box> inkedParts(const Bitmap& bordered) {
+    constexpr int CELL = 32;
+    constexpr int SMALLEST_AREA = 50'000;
+    constexpr double WORTHWHILE_SHARE = 0.85;
+    const int width = bordered.width - 2;
+    const int height = bordered.height - 2;
+    if (width * height < SMALLEST_AREA) return {};
+
+    std::vector<Box> parts;
+    double area = 0;
+    for (int y = 0; y < height; y += CELL) {
+        const int rows = std::min(CELL, height - y);
+        for (int x = 0; x < width; x += CELL) {
+            const int left = x;
+            while (x < width && hasInk(bordered, {x, y, std::min(CELL, width - x), rows}))
+                x = std::min(x + CELL, width);
+            if (x == left) continue;
+            const Box run{1.0 * left, 1.0 * y, 1.0 * x, 1.0 * (y + rows)};
+            area += run.width() * run.height();
+            const auto above = std::ranges::find_if(
+                parts, [&](Box part) { return part.l == run.l && part.r == run.r && part.b == run.t; });
+            (above == parts.end() ? parts.emplace_back(run) : *above).b = run.b;
+        }
+    }
+    if (area > WORTHWHILE_SHARE * width * height) parts.clear();
+    return parts;
 }
 
 // The C library keeps freed blocks of this size for itself unless it is told otherwise.
@@ -113,7 +151,7 @@ void TexturePages::reload() {
     std::size_t started = 0;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         for (; started < std::min(i + DECODERS, jobs.size()); ++started) {
-            jobs[started].bordered = std::async(std::launch::async, [&job = jobs[started]] {
+            jobs[started].bordered = inBackground([&job = jobs[started]] {
                 const auto bitmap = decodePicture(job.file);
                 return bitmap && PixelSize{bitmap->width, bitmap->height} == job.size ? withBorder(*bitmap) : Bitmap();
             });
@@ -175,7 +213,8 @@ Region TexturePages::upload(const Bitmap& bordered, Slot slot) {
     return {.page = static_cast<int>(slot.page),
             .texels = {left + 1, top + 1, left + bordered.width - 1, top + bordered.height - 1},
             .perTexel = {1.0 / size.width, 1.0 / size.height},
-            .isOpaque = bordered.isOpaque()};
+            .isOpaque = bordered.isOpaque(),
+            .inked = inkedParts(bordered)};
 }
 
 Region TexturePages::add(const Bitmap& bitmap) {

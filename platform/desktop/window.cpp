@@ -27,7 +27,23 @@ SDL_BlendMode sdlBlendMode(Batch::Blend blend) {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// For the rest of the process: a driver is slow to load, and Mesa's leaks whatever it holds when it is unloaded.
+void startVideo(bool isOffscreen) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
+    if (isOffscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody would read the quit event
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw failure("cannot reach a display");
+    // Without a display server SDL goes offscreen by itself, and the game would run unseen.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("cannot reach a display (neither X11 nor Wayland answers)");
+    }
+    if (SDL_GL_LoadLibrary(nullptr) != 0) throw failure("cannot load OpenGL");
+}
+
 SDL_Window* openWindow(Box visible, const WindowOptions& options) {
+    startVideo(options.isOffscreen);
     // Nothing here needs a depth buffer, and Mesa's software OpenGL takes its fast path only without one.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // As the renderer will ask for them: it would otherwise close the window and open another.
@@ -61,25 +77,8 @@ SDL_Renderer* openRenderer(SDL_Window& window, bool isOffscreen) {
 
 } // namespace
 
-Window::Video::Video(bool isOffscreen) {
-    if (isOffscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody would read the quit event
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw failure("cannot reach a display");
-    // Without a display server SDL goes offscreen by itself, and the game would run unseen.
-    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("cannot reach a display (neither X11 nor Wayland answers)");
-    }
-}
-
-Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 Window::Window(const Display& display, AssetFolder& assets, const WindowOptions& options)
-    : display_(display), video_(options.isOffscreen), window_(openWindow(display.viewport.visible(), options)),
+    : display_(display), window_(openWindow(display.viewport.visible(), options)),
       renderer_(openRenderer(*window_, options.isOffscreen)), textures_(*renderer_, assets, prefersDouble()) {}
 
 Window::~Window() = default;

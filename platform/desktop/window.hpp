@@ -40,20 +40,12 @@ public:
     [[nodiscard]] TexturePages& textures() { return textures_; }
 
 private:
-    struct Video {
-        explicit Video(bool isOffscreen);
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-        ~Video();
-    };
-
     [[nodiscard]] PixelSize pixelSize() const;
     // The pixels that the visible area fills.
     [[nodiscard]] Box target() const;
     [[nodiscard]] bool prefersDouble() const;
 
     const Display& display_;
-    Video video_;
     std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> window_;
     std::unique_ptr<SDL_Renderer, Releaser<SDL_DestroyRenderer>> renderer_;
     TexturePages textures_;

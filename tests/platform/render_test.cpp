@@ -136,6 +136,18 @@ TEST_F(Render, TilesAndSheetFramesShowNoSeamAndNoNeighbourAtAnyOffset) {
     }
 }
 
+TEST_F(Render, TheClearStretchesOfALargePictureAreSkippedWithoutATrace) {
+    paint("layer.png", 400, 200, {0x80FF0000, 0, 0, 0x800000FF});
+    show(stage, "layer.png", {240.2, 160.1}).setScale(-1.1, 1.1);
+    const Bitmap frame = headless.capture();
+    EXPECT_EQ(headless.window().drawList().vertices().size(), 2U * 6);
+    const std::pair<int, std::uint32_t> expected[] = {{38, 0},  {41, 0x80},      {258, 0x80},     {263, 0},
+                                                      {698, 0}, {702, 0x800000}, {919, 0x800000}, {922, 0}};
+    for (const auto& [x, color] : expected) {
+        for (int y = 101; y < 540; ++y) ASSERT_THAT(frame.at(x, y), IsColor(color)) << x << ", " << y;
+    }
+}
+
 TEST_F(Render, ABusyFrameIsOneBatchOfOnlyWhatIsInView) {
     paint("shot.png", 8, 8, {RED});
     paint("spark.png", 4, 12, {BLUE});
