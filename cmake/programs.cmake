@@ -30,3 +30,18 @@ add_dependencies(ombrax-drive assets)
 add_executable(ombrax-pilot tools/pilot/main.cpp)
 target_link_libraries(ombrax-pilot PRIVATE ombrax_drive)
 add_dependencies(ombrax-pilot assets)
+
+add_executable(ombrax-monkey tools/monkey/main.cpp)
+target_link_libraries(ombrax-monkey PRIVATE ombrax_drive)
+add_dependencies(ombrax-monkey assets)
+
+if(OMBRAX_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_executable(ombrax-fuzz tools/fuzz/main.cpp)
+    target_link_libraries(ombrax-fuzz PRIVATE ombrax_drive -fsanitize=fuzzer)
+    add_dependencies(ombrax-fuzz assets)
+    # Only the readers of outside bytes report their coverage, so that the game itself stays quick.
+    file(GLOB readers
+        tools/fuzz/main.cpp services/*.cpp platform/html*.cpp platform/textwrap.cpp platform/utf8.cpp
+        lib/util/userdata.cpp lib/tarvel/base/replayrecord.cpp lib/tarvel/content/replaylisting.cpp)
+    set_source_files_properties(${readers} PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+endif()

@@ -35,6 +35,19 @@ ombrax_tests(content TREES tests/content USES ombrax_testsupport ombrax_services
 ombrax_tests(unloaded TREES tests/unloaded USES ombrax_unloaded ombrax_testsupport PkgConfig::HTTPLIB)
 ombrax_tests(drive TREES tests/drive USES ombrax_drive)
 
+foreach(device desktop ios android)
+    add_test(NAME Monkey.${device} COMMAND ombrax-monkey ${device} 1 100000)
+endforeach()
+
+if(TARGET ombrax-fuzz)
+    foreach(target replay saved list userid page request)
+        file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/corpus/${target})
+        add_test(NAME Fuzz.${target}
+            COMMAND ombrax-fuzz --target=${target} -seed=1 -runs=20000 -max_total_time=20 -close_fd_mask=2
+                corpus/${target} ${PROJECT_SOURCE_DIR}/tools/fuzz/seeds/${target})
+    endforeach()
+endif()
+
 # Real windows, each on an X server of its own.
 find_program(OMBRAX_XVFB_RUN xvfb-run REQUIRED)
 set(on_xvfb ${OMBRAX_XVFB_RUN} --auto-servernum "--server-args=-screen 0 1280x800x24")

@@ -3,6 +3,9 @@
 #include "lib/tarvel/content/gamecontent.hpp"
 #include "lib/tarvel/event/contentevent.hpp"
 #include "tools/drive/rig.hpp"
+#include "tools/drive/runninghash.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 
@@ -16,9 +19,10 @@ constexpr const char* USAGE = R"(usage: ombrax-pilot [options]
   --trial             the trial edition
   --short             skip to the bosses
   --mortal            ordinary lives; without it no ship is ever lost for good
+  --reserve N         ordinary lives, with this many ships in reserve
   --seed N            another seed than 1234
   --verbose           every hit, item and lull, with its frame
-  --record FILE       write the last game's replay
+  --record FILE       write the last game's replay, with its running hash under "proof"
 )";
 
 constexpr int LULL = 180;                   // frames with no enemy on the field
@@ -37,6 +41,7 @@ constexpr Level LEVELS[] = {{"EASY", Difficulty::EASY},
 struct Plan {
     std::string difficulty;
     int stage = 0;
+    std::optional<int> reserve;
     int seed = 1234;
     bool isTrial = false;
     bool isShort = false;
@@ -56,6 +61,8 @@ Plan readPlan(std::span<char*> arguments) {
             plan.stage = std::stoi(arguments[++i]);
         else if (option == "--seed" && hasValue)
             plan.seed = std::stoi(arguments[++i]);
+        else if (option == "--reserve" && hasValue)
+            plan.reserve = std::stoi(arguments[++i]);
         else if (option == "--record" && hasValue)
             plan.record = arguments[++i];
         else if (option == "--trial")
@@ -129,17 +136,26 @@ private:
     std::vector<Handle> listeners_;
 };
 
+void writeRecord(const std::string& file, const Replay& replay, const drive::RunningHash& hash) {
+    auto record = nlohmann::json::parse(replay.json_datas());
+    record["proof"] = {{"frames", hash.frames}, {"hash", hash.value}};
+    if (!platform::writeFile(file, record.dump() + '\n')) throw std::runtime_error("cannot write " + file + "\n");
+}
+
 // True when every stage was cleared.
 bool flyGame(const Plan& plan, const Level& level) {
     drive::Rig rig;
+    const drive::RunningHash hash(rig);
     Env& env = rig.app.env;
     env.setTrial(plan.isTrial);
     if (plan.stage > 0) env.stageData = {env.stageData.at(static_cast<std::size_t>(plan.stage - 1))};
     env.difficulty = level.difficulty;
     env.r_seed = plan.seed;
     env.isShortStage = plan.isShort;
-    env.isNoDeath = !plan.isMortal;
+    env.isNoDeath = !plan.isMortal && !plan.reserve;
+    env.userData.userName = "Pilot";
     rig.show(ContentType::GAMEPLAY);
+    if (plan.reserve) rig.app.status.myship_remain = rig.app.status.myship_remain_max = *plan.reserve;
     rig.setPilot(true);
 
     bool isCleared = true;
@@ -149,9 +165,7 @@ bool flyGame(const Plan& plan, const Level& level) {
             rig.step();
         }
     }
-    if (!plan.record.empty() && !platform::writeFile(plan.record, rig.app.replay.json_datas())) {
-        throw std::runtime_error("cannot write " + plan.record + "\n");
-    }
+    if (!plan.record.empty()) writeRecord(plan.record, rig.app.replay, hash);
     return isCleared;
 }
 
