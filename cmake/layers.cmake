@@ -51,6 +51,13 @@ ombrax_layer(ombrax_unloaded
         lib/tarvel/base/ui/flickui_20121221.cpp
         lib/tarvel/enemy/canon_battleship4.cpp
         lib/tarvel/enemy/zako_jumper1_refrectbackup.cpp
+        lib/tarvel/myship/forcefield_ss.cpp
+        lib/tarvel/myship/mycapsule.cpp
+        lib/tarvel/myship/myoptionnormal.cpp
+        lib/tarvel/myshot/doublenormal.cpp
+        lib/tarvel/myshot/lasernormal.cpp
+        lib/tarvel/myshot/lasertwin.cpp
+        lib/tarvel/myshot/normalshot.cpp
     TREES lib/social lib/tarvel/mymissile lib/tarvel/stage/debug
     USES ombrax_content)
 

@@ -11,7 +11,7 @@ FLAME = [SMOKE.deep, FIRE.deep, FIRE.dark, FIRE.mid, FIRE.light, FIRE.shine]
 
 # By frame: the size of the cloud, its temperature, and how much of it has thinned away.
 SPREAD = (0.3, 0.52, 0.68, 0.79, 0.87, 0.93, 0.97, 1.0, 1.02, 1.04, 1.06, 1.07, 1.08, 1.09, 1.1)
-HEAT = (1.9, 1.6, 1.38, 1.22, 1.1, 1.0, 0.93, 0.85, 0.75, 0.62, 0.48, 0.34, 0.2, 0.0, 0.0)
+HEAT = (1.6, 1.3, 1.14, 1.06, 1.01, 0.97, 0.92, 0.85, 0.75, 0.62, 0.48, 0.34, 0.2, 0.0, 0.0)
 DECAY = (0, 0, 0, 0, 0, 0, 0, 0.07, 0.15, 0.23, 0.31, 0.39, 0.47, 0.56, 0.68)
 
 
@@ -59,10 +59,12 @@ def fragments(frame):
         elif 0 < frame < 7 + size * 4:
             c.flame(tip, polar(-18 * (1 - age) * size, angle, tip), 2.2 * size * (1 - 0.6 * age))
     if frame < 3:
-        c.glow(0, 0, 42 + 10 * frame, Ramp(*FIRE[1:], WHITE), 1 - 0.3 * frame)
-        c.fill(star(0, 0, 40 + 10 * frame, 5, 6, 15), FIRE.shine, 1 - 0.4 * frame)
+        c.glow(0, 0, 42 + 10 * frame, Ramp(*FIRE[1:], WHITE), 1 - 0.38 * frame)
+        c.fill(star(0, 0, 40 + 10 * frame, 5, 6, 15), FIRE.shine, 1 - 0.5 * frame)
     if 0 < frame < 5:
-        c.line(ellipse(0, 0, 26 + 8.5 * frame), FIRE.light, 3 - 0.55 * frame, 0.85 - 0.17 * frame, closed=True)
+        wave = 26 + 8.5 * frame
+        strength = 0.7 - 0.16 * frame
+        c.disc(0, 0, wave, c.radial(0, 0, wave, [(0.86, FIRE.mid, 0), (0.96, FIRE.light, strength), (1, FIRE.shine, 0)]))
     return c
 
 

@@ -46,9 +46,10 @@ def wound(c):
     rng = seeded(2)
     with c.warped(12, 0.14, 1):
         c.glow(0, 0, 22, RED, 0.9, hot=False)
+        c.disc(0, 0, 11, c.radial(0, 0, 11, [(0.3, RED.mid), (1, RED.dark)]))
     for i in c.around(9):
         start = rng.uniform(3, 10)
-        c.fill(limb([(start, 0), (start + rng.uniform(8, 15), rng.uniform(-4, 4))], [0.3, 1, 3]), RED.dark if i % 2 else RED.mid)
+        c.fill(limb([(start, 0), (start + rng.uniform(8, 15), rng.uniform(-4, 4))], [0.8, 2.2, 5]), RED.deep if i % 2 else RED.dark)
     for _ in c.around(3, 20):
         c.plate(blade((10, 3), (19, 8), 4.5), PEARL, 0)
 

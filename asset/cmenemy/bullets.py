@@ -55,7 +55,7 @@ def mine(c):
         c.disc(0, 0, 5.5, GREEN.shine)
 
 
-@painting("asset/cmenemy/BULLET_4.png", 128, 44)
+@painting("asset/cmenemy/BULLET_4.png", 128, 38)
 def beam_segment(width, height):
     """Many overlap to make one beam, so each is faint enough to leave its edges red."""
     x, y = grid(width, height)

@@ -61,7 +61,8 @@ void Status::initializeStage(Difficulty level, int id) {
     current_boost_past = false;
     current_boost_limit = max_boost_limit;
     onItem_ = toolkit_.dispatcher.listen(StatusEvent::GET_ITEM, [this](const StatusEvent& event) {
-        getCapsule(static_cast<GunbitColor>(static_cast<int>(event.x)));
+        const bool hasColor = event.x >= 1 && event.x <= 4;
+        if (hasColor) getCapsule(static_cast<GunbitColor>(static_cast<int>(event.x)));
     });
     onScore_ = toolkit_.dispatcher.listen(StatusEvent::ADD_SCORE, [this](const StatusEvent& e) { onAddScore(e.x); });
 }

@@ -10,6 +10,7 @@ public:
         addImage("asset/cmeffect/alert.png", 0.4);
         alpha = 0;
         keepInside(30);
+        addSE(SEType::ALERT);
     }
 
 private:

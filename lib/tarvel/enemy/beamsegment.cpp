@@ -1,12 +1,19 @@
 #include "lib/tarvel/enemy/beamsegment.hpp"
 
 namespace ombrax {
+namespace {
+
+constexpr std::string_view IMAGE = "asset/cmenemy/BULLET_4.png";
+
+} // namespace
 
 BeamSegment::BeamSegment(World& world, Point at, const SegmentCard& card)
-    : Bullet(world, at, card.reach), card_(card), img_(addImage("asset/cmenemy/BULLET_4.png", 1, {-card.lag, 0})) {
+    : Bullet(world, at, card.reach), card_(card), img_(add<Group>()) {
+    if (card.isRimmed) world.addImage(img_, IMAGE).blendMode = BlendMode::Multiply;
+    world.addImage(img_, IMAGE).blendMode = BlendMode::Add;
+    img_.x = -card.lag;
     img_.rotation = 180;
     img_.setScale(card.scale.x, card.scale.y);
-    img_.blendMode = BlendMode::Add;
 }
 
 void BeamSegment::fireTrue(Param& param, double factor) {

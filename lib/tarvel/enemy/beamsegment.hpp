@@ -13,6 +13,8 @@ struct SegmentCard {
     double thinnest = 0; // the bounds of its flickering y scale, in hundredths
     double thickest = 0;
     std::optional<double> spark; // the scale of the spark that it leaves on a wall
+    // Added light is lost against pale cloud. A multiplied copy below keeps the edges red, but hides what they cover.
+    bool isRimmed = false;
 };
 
 class BeamSegment : public Bullet {
@@ -29,7 +31,7 @@ protected:
 
 private:
     const SegmentCard& card_;
-    Image& img_;
+    Group& img_;
 };
 
 } // namespace ombrax

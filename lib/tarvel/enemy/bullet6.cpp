@@ -7,7 +7,7 @@ namespace {
 class Bullet6 final : public BeamSegment {
 public:
     static constexpr SegmentCard card{
-        .reach = 10, .scale = {1, 0.5}, .longest = 1, .thinnest = 40, .thickest = 60, .spark = 0.8};
+        .reach = 10, .scale = {1, 0.5}, .longest = 1, .thinnest = 40, .thickest = 60, .spark = 0.8, .isRimmed = true};
 
     Bullet6(World& world, Point at, Param& param) : BeamSegment(world, at, card) { fireTrue(param, 1); }
 

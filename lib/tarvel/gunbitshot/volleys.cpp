@@ -10,7 +10,9 @@ Volley alongRedAim(World& world, Point at, const ShotCard& card, double speed) {
 }
 
 Burst::Burst(World& world, Point at, const ShotCard& card) : Shot(world, at, card) {
-    img.blendMode = BlendMode::Add;
+    // Added light alone would turn white over pale cloud; the multiplied copy below keeps it green.
+    img.blendMode = BlendMode::Multiply;
+    addImage(card.image, card.scale.x).blendMode = BlendMode::Add;
 }
 
 void Burst::render(Point /*shooter*/, bool /*isShooting*/) {

@@ -7,12 +7,17 @@
 namespace ombrax {
 
 struct BeamCard {
+    std::string_view image = "asset/cmmyship/boost_dragon.png";
     double power = 1;
-    double height = 0;     // of the picture
-    double glowHeight = 0; // of its additive copy
-    double birthReach = 0; // half the height of the hit box, before the first frame and after
+    double speed = 16; // of its growth, then of its flight
+    int growingFrames = 60;
+    double spentLength = 16;
+    std::optional<double> height;     // of the picture, unless it keeps its own
+    std::optional<double> glowHeight; // of its additive copy, if it has one
+    double birthReach = 0;            // half the height of the hit box, before the first frame and after
     double reach = 0;
-    double sparkScale = 1;
+    std::optional<double> sparkScale = 1;
+    bool fadesIn = true;
     bool shedsParticles = false;
 };
 
@@ -25,11 +30,11 @@ public:
     void hitted(double targetDurability) override;
 
 private:
-    void stretch();
+    void stretch(double reach);
 
     const BeamCard& card_;
     Image& img_;
-    Image& glow_;
+    Image* glow_ = nullptr;
     double w_ = 8;
     int frames_ = 0;
     bool isReleased_ = false;
