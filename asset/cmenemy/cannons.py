@@ -116,13 +116,13 @@ def antlion(c):
             c.leg([(16, 4), (38, 0), (45, 41)], 8, STEEL)
             c.plate("M20,-18 L8,-22 L19,-27 L9,-33 L20,-35", STEEL)
             c.plate("M12,-2 Q44,-6 36,-26 Q30,-42 8,-45 Q24,-34 20,-22 Q17,-15 10,-14", BONE)
-            c.lamp(blade((28, -13), (24, -34), 3.4, 1.6), CYAN)
-    barrel(c, (0, 0), (0, -30), 12, heat=CYAN)
+            c.lamp(blade((28, -13), (24, -34), 3.4, 1.6), RED)
+    barrel(c, (0, 0), (0, -30), 12, heat=RED)
     c.segments([(0, 6), (0, 32)], [44, 42, 30], 4, [PLUM, GUNMETAL])
     c.plate(shape([(-6, -16), (-12, -13), (-25, -8), (-27, 6), (-12, 13), (0, 20)]).mirrored_x(), PLUM)
     for side in (1, -1):
         c.vents((14 * side, 1), (22 * side, -1), 3, 9, PLUM)
-    c.eye(0, 1, 7.5, CYAN, BRASS)
+    c.eye(0, 1, 7.5, RED, BRASS)
 
 
 @picture("asset/cmenemy/CANON_NORMAL_3.png", 52, 56)

@@ -111,7 +111,7 @@ def cicada_wings(c):
 
 @picture("asset/cmenemy/ZAKO_LASER_1/parts2.png", 64, 20)
 def cicada_gun(c):
-    barrel(c, (-2, 0), (-28, 0), 7, heat=CYAN)
+    barrel(c, (-2, 0), (-28, 0), 7, heat=MAGENTA)
     c.plate(box(-11, -4.5, 18, 9, 2.5), BRASS)
     c.joint(0, 0, 3)
 

@@ -57,7 +57,7 @@ def stalk_eyed_fly(c):
     for side in c.both_sides():
         nozzle(c, 10, -22 + side, 14, 12)
         c.hose(curve((2, -6), (-9, -16), (-5, -28)), 3.2, BRASS)
-        barrel(c, (0, -31), (-23, -31), 7, heat=CYAN)
+        barrel(c, (0, -31), (-23, -31), 7, heat=MAGENTA)
         c.plate("M-9,-6 L-4,-18 L-7,-29 L4,-29 L3,-18 L8,-5", STEEL)
         c.vents((-0.5, -12), (-1, -23), 4, 4.5, heat=CYAN)
         c.plate("M-14,-33 Q-8,-40 4,-39 L21,-43 L11,-33 L13,-29 Q-2,-24 -12,-28", COBALT)
