@@ -23,10 +23,10 @@ def coil(c, spine, widths, sun, spines=1):
     for i, (centre, heading, radius) in enumerate(rings):
         to_sun = math.radians(bearing(centre, sun) - heading)
         with c.at(*centre, heading, (radius / 100, radius * spines / 100)):
-            _ring(c, i, math.sin(to_sun) * spines)
+            scale_row(c, i, math.sin(to_sun) * spines)
 
 
-def _ring(c, number, sunward):
+def scale_row(c, number, sunward):
     """One row of scales across a body of radius 100; the sun lies toward y = 100 * `sunward`."""
     for latitude in range(-84 + number % 2 * 9, 40, 18):
         facing, across = polar(1, latitude)
@@ -54,11 +54,11 @@ def head(c):
         c.line(curve((x - 24, -24), (x, 14), (x - 20, 60)), PLUM.deep, 3, 0.5)
 
     with c.at(angle=-34):
-        _teeth(c, 14, -1, (34, 12, 16, 12, 18, 12, 9), -158)
+        teeth(c, 14, -1, (34, 12, 16, 12, 18, 12, 9), -158)
         c.plate("M24,-8 L-30,8 Q-90,16 -150,10 L-172,2 L-168,22 Q-140,36 -104,34 L-84,50 L-78,37 L-40,60 L-40,42 L4,62 L0,40 Q30,24 24,-8", HIDE, axis=0)
         c.neon(curve((-140, 22), (-90, 25), (-30, 22), (-4, 12)), MAGENTA, 1)
     with c.at(angle=17):
-        _teeth(c, -6, 1, (54, 14, 22, 15, 26, 15, 11), -176)
+        teeth(c, -6, 1, (54, 14, 22, 15, 26, 15, 11), -176)
         c.plate("M44,6 Q54,-50 0,-62 L-60,-62 L-104,-44 L-160,-36 L-184,-28 L-204,-2 L-186,-8 Q-140,2 -96,-6 Q-50,-4 -22,12 Q10,34 44,6", HIDE, axis=0)
         for x, y in ((-166, -30), (-140, -33), (-114, -37)):
             c.plate(blade((x - 10, y + 3), (x + 34, y - 19), 15, 2), HIDE)
@@ -74,7 +74,7 @@ def head(c):
         c.plate(limb(curve((-20, -56), (36, -88), (104, -98), (168, -140)), [26, 26, 15, 0]), HIDE)
 
 
-def _teeth(c, gum, down, lengths, first):
+def teeth(c, gum, down, lengths, first):
     for i, length in enumerate(lengths):
         x = first + i * 18
         c.plate(blade((x, gum - down * 6), (x + length / 6, gum + down * length), 5 + length / 5, -down * length / 14),

@@ -1,12 +1,12 @@
 // How objects enter and leave the field. The passes over them are in fieldpasses.cpp.
 #include "lib/tarvel/base/field.hpp"
 
+#include "lib/tarvel/base/banish.hpp"
+
 namespace ombrax {
 namespace {
 
 using Add = ObjectAddEvent;
-
-constexpr double BANISH_DAMAGE = 16;
 
 // A part is filed as an object posted with this event would be.
 Add::Name eventFor(PartType type) {

@@ -73,6 +73,12 @@ ObjectClass classOf(EnemyType type) {
         return createBigCore;
 
         // The dragonfly and the Ombrax.
+    case DRAGONFLY: return createDragonfly;
+    case DRAGONFLY_BG: return createDragonflyBg;
+    case OMBRAX: return createOmbrax;
+    case OMBRAX_GUNBIT: return createOmbraxGunbit;
+    case OMBRAX_BOOST:
+        return createOmbraxBoost;
 
         // Wall blocks.
     case ST3_MOVEWALL_1: return createSt3Movewall1;

@@ -1,0 +1,21 @@
+// Shows whether a core that is part of a clip can be hurt: its lights come up as it opens and die as it shuts.
+#pragma once
+
+#include "lib/flash/timelineclip.hpp"
+#include "lib/util/mathutil.hpp"
+
+namespace ombrax {
+
+class CoreLight {
+public:
+    // Once after each render of the clip.
+    void shine(TimelineClip& clip, std::initializer_list<std::string_view> lights, bool isOpen) {
+        easeToward(level_, isOpen ? 1 : 0, 6);
+        for (const std::string_view light : lights) clip.part(light).alpha *= level_;
+    }
+
+private:
+    double level_ = 0;
+};
+
+} // namespace ombrax
