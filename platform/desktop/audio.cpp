@@ -1,6 +1,5 @@
 #include "platform/desktop/audio.hpp"
 
-#include "platform/desktop/background.hpp"
 #include "platform/desktop/limiter.hpp"
 
 #include <SDL.h>
@@ -14,33 +13,24 @@ namespace {
 constexpr int BUFFER_FRAMES = 512; // under one display frame, so that every step of a fade is heard
 constexpr int CHANNELS = 48;
 constexpr int ANY_CHANNEL = -1;
+constexpr int EFFECTS_DECODED_PER_FRAME = 2;
 
 struct Free {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 };
 
-// Decoded on a thread of its own, so that a table of effects does not hold up the first frame.
-class Effect {
-public:
-    Effect() = default;
-    Effect(std::string_view path, std::string file)
-        : path(path),
-          decoding_(inBackground([file = std::move(file)] { return ChunkPtr(Mix_LoadWAV(file.c_str())); })) {}
-
-    std::string path; // empty once disposed
+// Decoded at first need, so that loading a table of effects does not hold up the first frame.
+struct Effect {
+    std::string path;          // empty once disposed
+    std::string undecodedFile; // empty once decoded
+    std::unique_ptr<Mix_Chunk, Free> decoded;
 
     // Null when the file is missing or broken.
     Mix_Chunk* chunk() {
-        if (decoding_.valid()) chunk_ = decoding_.get();
-        return chunk_.get();
+        if (!undecodedFile.empty()) decoded.reset(Mix_LoadWAV(std::exchange(undecodedFile, {}).c_str()));
+        return decoded.get();
     }
-
-private:
-    using ChunkPtr = std::unique_ptr<Mix_Chunk, Free>;
-
-    std::future<ChunkPtr> decoding_;
-    ChunkPtr chunk_;
 };
 
 bool openDevice() {
@@ -60,7 +50,6 @@ void limit(int /*channel*/, void* stream, int bytes, void* limiter) {
 
 struct DesktopAudio::Mixer {
     Mixer() {
-        Mix_Init(MIX_INIT_OGG); // now, or the decoding threads would race to do it
         Mix_AllocateChannels(CHANNELS);
         Mix_RegisterEffect(MIX_CHANNEL_POST, limit, nullptr, &limiter);
     }
@@ -75,6 +64,15 @@ struct DesktopAudio::Mixer {
 
     Effect& slotOf(SoundId sound) { return sounds.at(static_cast<std::size_t>(sound)); }
 
+    // Ahead of need, so that none is left to decode in the middle of play.
+    void decodeSome() {
+        int left = EFFECTS_DECODED_PER_FRAME;
+        for (Effect& effect : sounds) {
+            if (!effect.undecodedFile.empty() && left-- > 0) effect.chunk();
+        }
+    }
+
+    Handle decoding;
     Limiter limiter;
     std::vector<Effect> sounds; // by id
     std::unique_ptr<Mix_Music, Free> music;
@@ -84,6 +82,7 @@ DesktopAudio::DesktopAudio(Scheduler& scheduler, std::string assetFolder)
     : ClockedAudio(scheduler, std::move(assetFolder)) {
     if (openDevice()) {
         mixer_ = std::make_unique<Mixer>();
+        mixer_->decoding = scheduler.enterFrame.listen([this] { mixer_->decodeSome(); });
     } else {
         std::cerr << "no audio device, so there is no sound: " << SDL_GetError() << '\n';
     }
@@ -99,7 +98,7 @@ bool DesktopAudio::hasDevice() const {
 
 SoundId DesktopAudio::loadSound(std::string_view path) {
     if (!mixer_) return {};
-    mixer_->sounds.emplace_back(path, fileOf(path));
+    mixer_->sounds.push_back({std::string(path), fileOf(path)});
     return SoundId{mixer_->sounds.size() - 1};
 }
 

@@ -1,9 +1,9 @@
 #include "platform/desktop/texturepages.hpp"
 
 #include "platform/desktop/assetfolder.hpp"
-#include "platform/desktop/background.hpp"
 
 #include <algorithm>
+#include <future>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -73,6 +73,15 @@ std::vector<Box> inkedParts(const Bitmap& bordered) {
     }
     if (area > WORTHWHILE_SHARE * width * height) parts.clear();
     return parts;
+}
+
+template <class Work>
+auto inBackground(Work work) {
+    return std::async(std::launch::async, [work = std::move(work)] {
+        auto result = work();
+        SDL_TLSCleanup(); // SDL frees its error text only for threads that it made
+        return result;
+    });
 }
 
 // The C library keeps freed blocks of this size for itself unless it is told otherwise.
