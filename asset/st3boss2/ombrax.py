@@ -111,19 +111,19 @@ def sun(c):
     c.disc(0, 0, 21, c.radial(0, 0, 21, [(0, WHITE), (0.45, FIRE.shine), (0.8, FIRE.light), (1, FIRE.mid)]))
 
 
-@picture("asset/st3boss2/body.png", 148, 232)
+@picture("asset/st3boss2/body.png", 188, 232)
 def segment(c):
     """Each laps over the one behind it, so only its rear half shows. The barbs fill out the thin ones' hit boxes."""
     c.outline = 1.1
-    frill(c, (-22, -40), [(6, -114), (46, -98), (66, -70)], 19)
-    frill(c, (-16, 44), [(20, 106), (54, 82)], 17)
-    rear = curve((38, -58), (56, -32), (68, 0, SHARP), (56, 32), (38, 58))
-    shell = Shape(curve((38, 58), (0, 63), (-46, 54), (-72, 0), (-46, -54), (0, -63), (38, -58)) + rear)
+    frill(c, (-2, -40), [(26, -114), (66, -98), (86, -70)], 19)
+    frill(c, (4, 44), [(40, 106), (74, 82)], 17)
+    rear = curve((64, -56), (81, -32), (89, 0, SHARP), (81, 32), (64, 56))
+    shell = Shape(curve((64, 56), (14, 63), (-46, 52), (-76, 0), (-46, -52), (14, -63), (64, -56)) + rear)
     hide(c, shell, 62)
     c.neon(rear.part(0.08, 0.92), MAGENTA, 1.1)
-    c.plate("M-50,-50 Q-10,-72 54,-62 L30,-48 L38,-38 Q-10,-46 -50,-50", HORN)
-    spike(c, (-24, -4), (58, -8), 25)
-    c.lamp(blade((0, -5), (30, -7), 6), EMBER)
+    c.plate("M-30,-52 Q14,-72 78,-61 L54,-48 L62,-38 Q14,-46 -30,-52", HORN)
+    spike(c, (-2, -4), (80, -8), 25)
+    c.lamp(blade((22, -5), (52, -7), 6), EMBER)
 
 
 @picture("asset/st3boss2/tail.png", 248, 168)
@@ -133,7 +133,7 @@ def tail(c):
     for _ in c.both_sides():
         frill(c, (-96, -12), [(-56, -66), (-22, -42)], 12)
         frill(c, (6, 0), [(66, -80), (104, -46), (122, 0)], 11)
-    hide(c, curve((-123, 0), (-104, -31), (-50, -27), (10, -12), (50, 0, SHARP)).mirrored(), 33, 0.25)
+    hide(c, curve((-123, 0), (-112, -27), (-50, -27), (10, -12), (50, 0, SHARP)).mirrored(), 33, 0.25)
     spike(c, (8, 0), (122, 0), 24)
     c.lamp(blade((26, 0), (70, 0), 7), EMBER)
 

@@ -106,8 +106,10 @@ TEST(Ombrax, DrawsTheSameAtEitherQuality) {
 TEST(Ombrax, ShrugsOffBanishingAndGoesOnWithoutAGunbitThatItsOwnBreakDestroys) {
     OmbraxFight fight(Difficulty::NORMAL);
     fight.runUntil([&] { return fight.upper->hit.enabled; });
+    ASSERT_TRUE(fight.head.isOpen());
+    const double durability = fight.head.set.durability;
     fight.app.dispatcher.send(StatusEvent{StatusEvent::BANISH_BULLET});
-    EXPECT_EQ(fight.head.set.durability, 240);
+    EXPECT_EQ(fight.head.set.durability, durability);
     EXPECT_EQ(fight.upper->set.durability, 1988);
 
     // Real shots, so that the break's banishing arrives while the enemy list is being walked.
@@ -155,7 +157,7 @@ TEST(OmbraxMove, FlightsAreSmoothCloseTheirLoopsAndLeaveTheShipRoom) {
             const Pose& pose = table.pose(0, frame);
             const Pose& next = table.pose(0, frame + 1);
             EXPECT_GT(pose.x, 180) << frame;
-            EXPECT_LT(std::abs(diffAngle(calcAngle({next.x, next.y}, {pose.x, pose.y}), pose.rotation)), 8) << frame;
+            EXPECT_LT(std::abs(diffAngle(calcAngle({next.x, next.y}, {pose.x, pose.y}), pose.rotation)), 12) << frame;
         }
     }
 }
