@@ -111,8 +111,9 @@ TEST(Bullets, TheSmallShotIsCancelledAtPointBlankRangeButStillDraws) {
          {std::pair{EASY, 200.0}, {NORMAL, 160}, {HARD, 50}, {VERYHARD, 40}, {INSANE, 24}}) {
         Range range(difficulty);
         EXPECT_TRUE(range.fire(BULLET_1, {}, {100 + limit, 120}).hit.enabled);
+        const Point tooClose{99.5 + limit, 120};
         GameObject* close = nullptr;
-        EXPECT_EQ(range.drawsIn([&] { close = &range.fire(BULLET_1, {}, {99.5 + limit, 120}); }), 4);
+        EXPECT_EQ(range.drawsIn([&] { close = &range.fire(BULLET_1, {}, tooClose); }), 4);
         EXPECT_TRUE(close->set.removed && !close->hit.enabled && !close->isVisible) << limit;
     }
 }
