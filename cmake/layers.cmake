@@ -58,6 +58,8 @@ ombrax_layer(ombrax_unloaded
         lib/tarvel/myshot/lasernormal.cpp
         lib/tarvel/myshot/lasertwin.cpp
         lib/tarvel/myshot/normalshot.cpp
+        lib/tarvel/stage/stage1/sequence1_1_old.cpp
+        lib/tarvel/stage/stage3/_main.cpp
     TREES lib/social lib/tarvel/mymissile lib/tarvel/stage/debug
     USES ombrax_content)
 

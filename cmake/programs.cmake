@@ -21,7 +21,7 @@ endif()
 file(GLOB drive_sources CONFIGURE_DEPENDS tools/drive/*.cpp)
 list(FILTER drive_sources EXCLUDE REGEX "/main\\.cpp$")
 add_library(ombrax_drive STATIC ${drive_sources})
-target_link_libraries(ombrax_drive PUBLIC ombrax_launch ombrax_headless)
+target_link_libraries(ombrax_drive PUBLIC ombrax_launch ombrax_headless ombrax_unloaded)
 
 add_executable(ombrax-drive tools/drive/main.cpp)
 target_link_libraries(ombrax-drive PRIVATE ombrax_drive)

@@ -1,6 +1,7 @@
 #include "tools/drive/rig.hpp"
 
 #include "lib/tarvel/content/gamecontent.hpp"
+#include "lib/tarvel/stage/debug/teststages.hpp"
 #include "tools/drive/state.hpp"
 
 namespace ombrax::drive {
@@ -24,6 +25,7 @@ Rig::Rig(platform::Options options)
     : options_(withDataFolder(std::move(options), temporary_.path())), launch_(options_),
       headless(VIEWPORT, {.device = options_.device, .dataFolder = options_.dataFolder, .isNetworkReal = true}),
       app(headless.platform(), launch_.setup()) {
+    addTestStages(app.classes);
     headless.send(platform::SystemEvent::ApplicationStart);
     headless.finishRequests();
 }

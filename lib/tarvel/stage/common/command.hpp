@@ -65,11 +65,13 @@ enum class StageEvent : std::uint8_t {
     bossLoop,
     bossBgLoop,
     positionReset,
+    loop,
+    finishStage,
 };
 
 [[nodiscard]] constexpr bool isJump(StageEvent event) {
     using enum StageEvent;
-    return event == bossLoop || event == bossBgLoop || event == positionReset;
+    return event == bossLoop || event == bossBgLoop || event == positionReset || event == loop;
 }
 
 // The words of a script, for `using namespace`.
