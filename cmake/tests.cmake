@@ -35,6 +35,11 @@ ombrax_tests(content TREES tests/content USES ombrax_testsupport ombrax_services
 ombrax_tests(unloaded TREES tests/unloaded USES ombrax_unloaded ombrax_testsupport PkgConfig::HTTPLIB)
 ombrax_tests(drive TREES tests/drive USES ombrax_drive)
 
+if(NOT OMBRAX_ASSETS_FROM)
+    add_test(NAME Sounds.KeepTheirLoudnessPeaksAndSeams
+        COMMAND ${OMBRAX_PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/bake/measure_sounds.py ${OMBRAX_ASSETS})
+endif()
+
 foreach(device desktop ios android)
     add_test(NAME Monkey.${device} COMMAND ombrax-monkey ${device} 1 100000)
 endforeach()

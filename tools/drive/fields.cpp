@@ -57,7 +57,7 @@ constexpr NamedField<Env> SETTINGS[] = {
     FIELD(server),        FIELD(howtoUrl),     FIELD(officialUrl),  FIELD(buyUrl),        FIELD(revision),
     FIELD(ui_revision),   FIELD(r_seed),       FIELD(isHitVisible), FIELD(isDebugFrame),  FIELD(isNoDeath),
     FIELD(isDebugWeapon), FIELD(isShortStage), FIELD(isHighSpeed),  FIELD(isHighSpeedBy), FIELD(isHiddenAd),
-    FIELD(isDebugMode),   FIELD(startContent), FIELD(difficulty),   FIELD(isHigh),
+    FIELD(isDebugMode),   FIELD(startContent), FIELD(difficulty),   FIELD(isHigh),        FIELD(stageData),
 };
 
 constexpr NamedField<Param> PARAMS[] = {

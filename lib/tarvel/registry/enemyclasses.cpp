@@ -83,8 +83,6 @@ ObjectClass classOf(EnemyType type) {
         // Wall blocks.
     case ST3_MOVEWALL_1: return createSt3Movewall1;
     case ST3_MOVEWALL_2: return createSt3Movewall2;
-
-    default: break;
     }
     return {};
 }
