@@ -169,6 +169,15 @@ TEST_F(FrameStep, TheWallSideIsTheShallowestAndTiesGoTopLeftBottomRight) {
     EXPECT_FALSE(checkHitDirection(walker, wall));
 }
 
+TEST_F(FrameStep, TheFrameThatClearsAStageStillFiresAsItsReplayWill) {
+    app.env.userData.shootButton_mode = ShootButtonMode::Always;
+    step();
+    probe(Add::ADD_TO_ENEMY, {300, 20}).onRender = [this] { app.dispatcher.send(StatusEvent::STAGE_CLEAR_DISPLAY); };
+    step(); // the first volley is due
+    EXPECT_FALSE(controller().isRendering());
+    EXPECT_EQ(field().ins_myships.front().shots.size(), 1);
+}
+
 TEST_F(FrameStep, AShakeReturnsToItsBaseWithoutADraw) {
     step();
     app.dispatcher.send(StatusEvent::SCREEN_SHAKE);

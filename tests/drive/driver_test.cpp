@@ -1,28 +1,7 @@
-#include "tools/drive/driver.hpp"
-#include "tools/drive/rig.hpp"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "tests/drive/script.hpp"
 
 namespace ombrax::drive {
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-struct Script {
-    // The last answer. No command may fail.
-    Json run(const std::vector<std::string>& lines) {
-        Json answer;
-        for (const std::string& line : lines) {
-            answer = driver.run(line);
-            EXPECT_FALSE(answer.contains("error")) << line << ": " << answer;
-        }
-        return answer;
-    }
-
-    Rig rig;
-    Driver driver{rig};
-};
 
 TEST(Driver, StartsWithAUserIdFromTheBuiltInServerAndReachesTheFirstScreen) {
     Script script;

@@ -61,6 +61,7 @@ Field::Field(World& world, const Classes& classes, Logger logger) : world_(world
 Field::~Field() {
     listeners_.clear();
     removeInstance();
+    for (auto shooter = ins_myships.rbegin(); shooter != ins_myships.rend(); ++shooter) shooter->body->destroy();
 }
 
 void Field::onAdd(const Route& route, const Add& event) {

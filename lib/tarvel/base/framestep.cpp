@@ -20,12 +20,14 @@ void Controller::render() {
     const int n = ++frames_;
     Status& status = shell_.status;
     if (shell_.env.userData.shootButton_mode == ShootButtonMode::Always) press_shootbutton_ = true;
+    // Read once: a stage clear lets go of the buttons in the middle of a played frame, but not of a replayed one.
+    const bool isShooting = press_shootbutton_;
 
     stagedata_->run(n);
     if (n % 6 == 0) field_.sweep();
     field_.renderObjects(stagedata_->scroll);
-    field_.renderShips(myship_target_, press_shootbutton_);
-    if (status.myship_isActive && press_shootbutton_) {
+    field_.renderShips(myship_target_, isShooting);
+    if (status.myship_isActive && isShooting) {
         field_.fireMainWeapon(n - SHOOT_LAG);
         field_.fireGunbits(n - SHOOT_LAG);
     }

@@ -36,8 +36,8 @@ void Boss::closeStage(StatusEvent::Name name) const {
 }
 
 void Boss::tremble(double strength) {
-    x = deathPlace.x + strength * world.visual.spread(1, 100);
-    y = deathPlace.y + strength * world.visual.spread(1, 100);
+    x = deathPlace.x + strength * tremor.spread(1, 100);
+    y = deathPlace.y + strength * tremor.spread(1, 100);
 }
 
 Point Boss::scatteredAbout(Point centre, Point reach) const {

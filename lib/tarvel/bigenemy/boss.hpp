@@ -44,7 +44,7 @@ protected:
     // The first and the last word of a death. Only a boss that closes its stage says them.
     void announceDeath(StatusEvent::Name name = StatusEvent::BOSS_DESTROY_1) const;
     void closeStage(StatusEvent::Name name = StatusEvent::STAGE_CLEAR_DISPLAY) const;
-    // Shakes about the place of death by up to 99 times `strength`, for the eye only.
+    // Shakes about the place of death by up to 99 times `strength`.
     void tremble(double strength);
     // A point up to `reach` from the centre on each axis, for the eye only.
     [[nodiscard]] Point scatteredAbout(Point centre, Point reach) const;
@@ -52,6 +52,8 @@ protected:
     int frames = 0;     // renders since creation; once dying, the death counter
     int modeframes = 0; // renders since the last change of mode
     Point deathPlace;
+    // Shakes the dying parts. The shared visual generator would place them differently at each quality.
+    VisualRandom tremor;
 
 private:
     bool isBoss_;

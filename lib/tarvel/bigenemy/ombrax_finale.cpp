@@ -54,7 +54,7 @@ void Ombrax::startDissolving() {
 
 void Ombrax::dissolve() {
     const auto shudder = [this](Point place) {
-        return place + Point{world.visual.spread(10, 30) / 10, world.visual.spread(10, 30) / 10};
+        return place + Point{tremor.spread(10, 30) / 10, tremor.spread(10, 30) / 10};
     };
     img_.render();
     rotation += 0.01;
