@@ -10,7 +10,7 @@ namespace ombrax {
 std::span<const platform::KnownSetting> knownSettings() {
     static constexpr platform::KnownSetting SETTINGS[] = {
         {"server", "the address of a replay server to share with other players"},
-        {"userName", "the name on your uploads, until one is saved (desktop only)"},
+        {"userName", "your name on uploads and on the leaderboard (not on Android)"},
         {"howtoUrl", "the how-to page (default: the one among the assets)"},
         {"officialUrl", "the official page (default: the replay server's)"},
         {"buyUrl", "the store page of the full edition (default: the replay server's)"},

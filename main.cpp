@@ -21,8 +21,10 @@ Controls:
 
 void play(const platform::Options& options) {
     const ombrax::Launch launch(options);
-    platform::Desktop desktop(ombrax::VIEWPORT,
-                              {.title = "Ombrax", .device = options.device, .dataFolder = options.dataFolder});
+    platform::Desktop desktop(ombrax::VIEWPORT, {.title = "Ombrax",
+                                                 .device = options.device,
+                                                 .dataFolder = options.dataFolder,
+                                                 .playerName = launch.setup().setting("userName")});
     ombrax::App app(desktop.platform(), launch.setup());
 
     ombrax::StandIns standIns(app);

@@ -13,7 +13,7 @@ STORY = [
 
 CREDITS = [
     ("A GAME BY", ["quorvi"]),
-    ("GAME DESIGN", ["Three stages, five bosses", "and five ways to face them"]),
+    ("GAME DESIGN", ["Three stages, four bosses", "and five ways to face them"]),
     ("PROGRAMMING", ["Sixty frames a second,", "every one of them remembered"]),
     ("ART AND ANIMATION", ["Each scale, rivet and cloud", "drawn for this game"]),
     ("MUSIC AND SOUND", ["Played on the MuseScore General sound bank", "through abcMIDI and FluidSynth"]),

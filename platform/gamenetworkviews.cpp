@@ -124,22 +124,22 @@ GameNetworkView::GameNetworkView(const Platform& platform, std::string_view play
 }
 
 UnlockBanner::UnlockBanner(const Platform& platform, const AchievementListing& listing, std::function<void()> onGone) {
-    // Flat enough to stay clear of the playfield; the top edge is left to the gauges.
-    constexpr Box PLATE{-84, -26, 84, -2};
-    constexpr double TEXT_LEFT = PLATE.l + 28;
+    // From the display's bottom right corner: the one stretch of the border that holds no gauge or number.
+    constexpr Box PLATE{-126, -24, -3, -2};
+    constexpr double TEXT_LEFT = PLATE.l + 26;
     constexpr double SLIDE_TIME = 300;
     constexpr double STAY_TIME = 2500;
 
-    const Font& titleFont = platform.assets.font("system-bold", 11);
+    const Font& titleFont = platform.assets.font("system-bold", 10);
     addFrame(*this, PLATE);
-    addGem(*this, {PLATE.l + 15, PLATE.center().y}, 10, true);
-    addLabel(*this, platform.assets.font("system", 7), "Achievement unlocked", INK, {TEXT_LEFT, PLATE.t + 6.5});
+    addGem(*this, {PLATE.l + 14, PLATE.center().y}, 9, true);
+    addLabel(*this, platform.assets.font("system", 7), "Achievement unlocked", INK, {TEXT_LEFT, PLATE.t + 6});
     addLabel(*this, titleFont, fitText(titleFont, listing.title, PLATE.r - TEXT_LEFT - 6), WHITE,
-             {TEXT_LEFT, PLATE.t + 16});
+             {TEXT_LEFT, PLATE.t + 14.5});
 
     const Box visible = platform.display.viewport.visible();
     const double hidden = visible.b - 2 * PLATE.t;
-    setPosition({visible.center().x, hidden});
+    setPosition({visible.r, hidden});
     platform.display.overlay.insert(*this);
     entering_ = platform.scheduler.tween(*this, {.time = SLIDE_TIME, .easing = Easing::OutQuad, .y = visible.b});
     leaving_ = platform.scheduler.tween(

@@ -37,7 +37,7 @@ private:
     Handle opening_;
 };
 
-// Slides in at the bottom edge, stays a moment and slides out. Touches pass through it.
+// Slides in at the bottom right corner, stays a moment and slides out. Touches pass through it.
 class UnlockBanner final : public Group {
 public:
     // `onGone` may destroy the banner.

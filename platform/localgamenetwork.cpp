@@ -34,7 +34,8 @@ std::string dateNow() {
 
 } // namespace
 
-LocalGameNetwork::LocalGameNetwork(const Platform& platform) : platform_(platform) {}
+LocalGameNetwork::LocalGameNetwork(const Platform& platform, std::string alias)
+    : platform_(platform), alias_(std::move(alias)) {}
 
 LocalGameNetwork::~LocalGameNetwork() = default;
 
@@ -61,7 +62,8 @@ Handle LocalGameNetwork::loadAchievements(std::function<void(const std::vector<A
 Player LocalGameNetwork::player() const {
     const DeviceInfo& device = platform_.system.info();
     const std::string digest = hexadecimal(hmacSha1(device.deviceID, "player"));
-    return {.alias = device.name + ' ' + digest.substr(0, 4), .playerID = "G" + digest.substr(4, 16)};
+    return {.alias = alias_.empty() ? device.name + ' ' + digest.substr(0, 4) : alias_,
+            .playerID = "G" + digest.substr(4, 16)};
 }
 
 void LocalGameNetwork::showLeaderboard(std::string_view category, std::string_view /*timeScope*/) {

@@ -14,11 +14,11 @@ class GameNetworkView;
 class UnlockBanner;
 struct Platform;
 
-// Sign-in always succeeds. The player's name and id follow from the device's.
+// Sign-in always succeeds. The player's id follows from the device's, and so does the name unless one is given.
 class LocalGameNetwork final : public GameNetwork {
 public:
     // The platform is not used before `init`, so it may be one that is still being put together.
-    explicit LocalGameNetwork(const Platform& platform);
+    explicit LocalGameNetwork(const Platform& platform, std::string alias = {});
     ~LocalGameNetwork() override;
 
     Handle init(std::string_view provider, std::vector<AchievementListing> listings,
@@ -46,6 +46,7 @@ private:
     void showNextBanner();
 
     const Platform& platform_;
+    std::string alias_;
     bool isLoaded_ = false;
     std::vector<AchievementListing> listings_;
     std::set<std::string> completed_;

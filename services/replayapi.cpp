@@ -65,10 +65,14 @@ Reply jsonReply(const json& value) {
 }
 
 bool isReplayText(std::string_view text) {
-    // Only the outermost level is built: the lists below it are checked and dropped.
-    const auto keepsTop = [](int depth, json::parse_event_t, json&) { return depth <= 1; };
-    const json record = json::parse(text, keepsTop, false);
-    return record.is_object() && record.contains("header") && record["header"].is_object();
+    // All but an empty header is checked and dropped. The parser searches what is kept at the end of every object, so
+    // keeping more would let a body of many small objects take an hour.
+    const auto keepsHeader = [](int depth, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::key) return depth == 1 && parsed == "header";
+        return event != json::parse_event_t::array_start;
+    };
+    const json record = json::parse(text, keepsHeader, false);
+    return record.is_object() && record.size() == 1 && record.front().is_object();
 }
 
 // Any user id is taken: a player who got none yet, or got it from another server, may still upload.

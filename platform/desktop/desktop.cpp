@@ -40,8 +40,9 @@ struct Desktop::Host {
           system(deviceProfile(options.device, stableDeviceID(storage)),
                  [this] { return window.textures().bytesUsed(); }),
           platform{scheduler, display, assets, audio, dialogs, storage, http, system, ads, nullptr},
-          reporting(assets.onMissing.listen(
-              [](std::string_view name) { std::cerr << "missing or broken picture or font: " << name << '\n'; })) {
+          gameNetwork(platform, options.playerName), reporting(assets.onMissing.listen([](std::string_view name) {
+              std::cerr << "missing or broken picture or font: " << name << '\n';
+          })) {
         if (hasGameNetwork(options.device)) platform.gameNetwork = &gameNetwork;
         SDL_StopTextInput(); // or an input method would take Space
     }
@@ -175,7 +176,7 @@ struct Desktop::Host {
     DesktopSystem system;
     Ads ads;
     Platform platform;
-    LocalGameNetwork gameNetwork{platform};
+    LocalGameNetwork gameNetwork;
     Handle reporting;
 
     FramePacer pacer;

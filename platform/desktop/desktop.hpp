@@ -11,6 +11,7 @@ struct DesktopOptions {
     std::string title;
     Device device = Device::Desktop;
     std::string dataFolder;
+    std::string playerName; // at the game network; empty for one made from the device's
 };
 
 // The left mouse button is a finger, and Backspace is a phone's back key. The window's losing and regaining the

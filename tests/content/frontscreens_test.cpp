@@ -100,6 +100,29 @@ TEST(FrontScreens, TheGameNetworkButtonsNeedASignIn) {
     EXPECT_TRUE(signedIn.shown(signedIn.app.gamefication.achievements.front().title));
 }
 
+TEST(GameNetworkClient, IsSignedOutForASecondAfterAResumeAndSendsNoUnlockTwice) {
+    Player player;
+    Gamefication& client = player.app.gamefication;
+    player.open(MAINMENU);
+    player.host.send(platform::SystemEvent::ApplicationResume);
+    player.step(55);
+    client.unlock(GameficationType::ACV_UPLOAD);
+    player.step(10);
+    client.unlock(GameficationType::ACV_UPLOAD);
+    client.unlock(GameficationType::ACV_RATE50);
+    client.unlock(GameficationType::ACV_RATE60);
+    client.openAchievements();
+    EXPECT_TRUE(player.shown("2 of 16"));
+
+    Player nextRun({}, {}, [&](platform::Headless& host) { host.storage.boxes = player.host.storage.boxes; });
+    nextRun.open(MAINMENU);
+    std::vector<std::string> earned;
+    for (const GameficationRecord& record : nextRun.app.gamefication.achievements) {
+        if (record.isCompleted) earned.push_back(record.id);
+    }
+    EXPECT_THAT(earned, testing::ElementsAre("ombrax.rate50", "ombrax.rate60"));
+}
+
 TEST(FrontScreens, OnlyTheTrialOffersTheFullEdition) {
     for (const bool isTrial : {false, true}) {
         Player player({}, {.isTrial = isTrial});

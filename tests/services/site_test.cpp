@@ -114,6 +114,8 @@ TEST_F(ReplaySite, RefusesBadRequestsAndStoresNothing) {
                                   "name=" + std::string(300, 'n'),
                                   "data={}",
                                   "data={\"header\":1}",
+                                  "data={\"stage1\":{\"header\":{}}}",
+                                  "data=[{\"header\":{}}]",
                                   "data={\"header\":{},\"cut\":[1,",
                                   "data=" + std::string(200'000, '['),
                                   "pad=" + std::string(Site::MAX_BODY_BYTES, 'x')};

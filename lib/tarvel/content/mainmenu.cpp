@@ -13,6 +13,7 @@ using platform::WebPopup;
 
 constexpr double COLUMN = 98;
 constexpr double BOTTOM_ROW = 88;
+constexpr double REVISION_ROW = 115; // lowered for a phone, it still lies wholly behind the windows
 constexpr Box HOWTO_PAGE{20, 50, 460, 290};
 
 struct DifficultyButton {
@@ -38,7 +39,7 @@ public:
         addDimming(0.5);
         shell
             .addText(displayObject_main, "revision " + env.ui_revision, FontType::UI_FONT_1M2, 14, colorset::WHITE,
-                     {-220, 128 + ajustset(env).score})
+                     {-220, REVISION_ROW + ajustset(env).score})
             .setReferencePoint(ReferencePoint::CenterLeft);
         addButtons();
         buildDifficultyWindow();
