@@ -1,30 +1,291 @@
 #include "lib/tarvel/stage/stage3/sequence3_1.hpp"
 
+#include "lib/tarvel/stage/stage3/maze.hpp"
+#include "lib/util/mathutil.hpp"
+
 namespace ombrax::sequence3_1 {
 
 using namespace vocabulary;
+using namespace ruins;
+using enum GunbitColor;
 
 namespace {
 
-// From here on the dragonfly's fight driver owns the scroll: no keys, and nothing placed in the world.
-constexpr int DRIVER_FRAME = 13400;
+constexpr double FLOOR = 208;
+constexpr double CEILING = 30;
+constexpr int STAIRS = 6;
+constexpr double RISER = 24;
+constexpr int SEAL_FRAME = 8100; // the scroll comes to rest
+
+// The `type` of a turning block and of a roller.
+enum Armament { BARE = 1, ONE_GUN, TWO_LASERS, FOUR_LASERS };
+enum Shot { HOMING = 1, FANS };
 
 void scroll(Script& s) {
-    const std::vector<double> cruise{-0.5, -0.5, -0.5, -0.51, -0.49, -0.5};
     s.scrollX({{0, -0.03}, {5, -0.5}, {10, -0.51}, {15, -0.5}, {30, -0.52}, {35, -0.49}, {40, -0.5}, {45, -0.51}});
-    s.waverX(50, 850, cruise);
-    s.waverX(850, DRIVER_FRAME, cruise);
+    s.waverX(50, 850, {-0.5, -0.5, -0.5, -0.51, -0.49, -0.5});
+    s.scrollX({{850, -0.5}});
+    s.rampX({1000, -0.5}, {1100, -0.8});
+    s.rampX({2500, -0.8}, {2600, -0.6});
+    s.rampX({4200, -0.6}, {4250, -0.7});
+    s.scrollY({{4400, -STAIRS * RISER / 1080}, {5480, 0}});
+    s.rampX({5700, -0.7}, {5800, -0.5});
+    s.rampX({7700, -0.5}, {7800, -1.5});
+    s.rampX({7900, -1.5}, {SEAL_FRAME, 0});
+    s.rampX({8700, 0}, {8800, -0.7});
+    s.rampX({11000, -0.7}, {11120, -2.2});
+    s.rampX({11900, -2.2}, {12020, -0.6});
+    s.rampX({13000, -0.6}, {13100, -0.5});
 }
 
-// A full turn of the ruins takes 2400 frames.
+// Two strands that cross and recross along one line of fire.
+void braid(Cue at, double y, int length, double radius = 26) {
+    for (const double side : {radius, -radius}) {
+        at.row(ZAKO_SIN_1, length, {.y = y, .every = 12, .param = {.radius = side, .sinspeed = 0.05}});
+    }
+}
+
+// A snake that enters from the right, circles once, and leaves to the left. `sense` 1 is clockwise.
+void coil(Cue at, Point centre, double radius, double sense, int length = 16) {
+    std::vector<Point> path{{R, centre.y + sense * radius}};
+    for (int angle = 90; angle <= 450; angle += 30) path.push_back(centre + calcMovement(sense * angle, radius));
+    path.push_back({L - 20, path.back().y});
+    at.snake(path, {.num = length, .speed = 3});
+}
+
+// A snake that folds back and forth down or up the right half of the field, and leaves as it came.
+void switchback(Cue at, double fromY, double toY, int length = 16) {
+    const double middle = (fromY + toY) / 2;
+    at.snake({{R, fromY}, {210, fromY}, {340, middle}, {210, toY}, {R + 20, toY}}, {.num = length, .speed = 3});
+}
+
+void dart(Cue at, double y, int length) {
+    at.snake({{R, y}, {L - 20, y}}, {.num = length, .speed = 3.5});
+}
+
+void roller(Cue at, Shot shot, Point to) {
+    at.enemy(MIDDLE_ROLLER_1, R, to.y, {.tx = {to.x}, .ty = {to.y}, .type = shot});
+}
+
+void gunner(Cue at, double y) {
+    at.enemy(ZAKO_LASER_1, R, y, {.tx = {290}, .ty = {y}});
+}
+
+// Open water: shoals to warm the rate up on.
+void shoals(Script& s) {
+    braid(s.at(110), 120, 8);
+    s.at(200).carrier(YELLOW, 120);
+    coil(s.at(300), {270, 90}, 55, -1);
+    coil(s.at(450), {270, 150}, 55, 1);
+    braid(s.at(640), 70, 7);
+    braid(s.at(760), 160, 7);
+    s.at(900).vee(ZAKO_STRAIGHT_2, 5, {.y = 105, .gap = 32});
+}
+
+// Guns on pillars of every height: each must be met on its own level.
+void colonnade(Script& s, Site site) {
+    site.floor({0, FLOOR}, 10);
+    site.backdrop(BAY, 4, {COLONNADE});
+    site.backdrop(7 * BAY, 3, {COLONNADE});
+    site.stand(STUMP, {60, FLOOR});
+    site.mount(CANON_NORMAL_1, site.stand(SHORT_PILLAR, {192, FLOOR}));
+    site.mount(CANON_NORMAL_1, site.stand(TALL_PILLAR, {320, FLOOR}));
+    site.mount(CANON_NORMAL_3, site.stand(SHORT_PILLAR, {448, FLOOR}));
+    site.mount(CANON_NORMAL_1, site.stand(TALL_PILLAR, {576, FLOOR}));
+    site.stand(COLOSSUS, {770, FLOOR});
+    for (const double x : {900, 960}) site.place(ZAKO_JUMPER_1, {x, 150});
+    site.mount(MIDDLE_HATCH_1, site.stand(ALTAR, {1090, FLOOR}));
+    for (const double x : {1053, 1127}) site.mount(CANON_NORMAL_1, {x, FLOOR - 33});
+
+    s.at(1050).uturns(Edge::Right, 50);
+    braid(s.at(1230), 60, 8, 20);
+    s.at(1400).slant(ZAKO_HOMING_1, 5, {.y = 20, .gap = 20});
+    s.at(1500).row(ZAKO_SIN_1, 12, {.y = 55, .every = 10});
+    gunner(s.at(1640), 40);
+    gunner(s.at(1680), 85);
+    coil(s.at(1830), {250, 80}, 55, -1, 20);
+    s.at(2050).vee(ZAKO_STRAIGHT_1, 5, {.y = 70});
+    braid(s.at(2170), 70, 9);
+    s.at(2330).carrier(RED, 90);
+}
+
+// Beams bar the hall. A lone one must be shot out; later ones may also be passed in the shadow of a lintel.
+void hallOfBeams(Script& s, Site site) {
+    site.floor({0, FLOOR}, 8);
+    site.ceiling({0, CEILING}, 8);
+    site.backdrop(0, 8, {WINDOW, TABLET});
+    site.stand(SHORT_PILLAR, {24, FLOOR});
+    site.hang(SHORT_PENDANT, {24, CEILING});
+    site.mount(CANON_NORMAL_2, site.stand(BASTION, {192, FLOOR}));
+    site.mountUnder(CANON_NORMAL_2, {340, CEILING});
+    site.stand(LINTEL, {340, 130});
+    site.mount(CANON_NORMAL_2, {490, FLOOR});
+    site.mount(CANON_NORMAL_1, site.stand(LINTEL, {490, 146}));
+    site.mountUnder(CANON_NORMAL_2, site.hang(KEYSTONE, {650, CEILING}));
+    site.mount(CANON_NORMAL_1, {720, FLOOR});
+    site.mount(CANON_NORMAL_2, {800, FLOOR});
+    site.mountUnder(CANON_NORMAL_2, {870, CEILING});
+    site.mount(CANON_NORMAL_2, site.stand(SHORT_PILLAR, {960, FLOOR}));
+
+    dart(s.at(2520), 120, 12);
+    braid(s.at(2680), 120, 6, 20);
+    s.at(2960).row(ZAKO_SIN_1, 8, {.y = 75});
+    s.at(3130).row(ZAKO_SIN_1, 10, {.y = 170, .every = 10});
+    s.at(3300).uturns(Edge::Right, 70);
+    s.at(3480).column(ZAKO_STRAIGHT_2, 3, {.gap = 50});
+    braid(s.at(3620), 150, 8, 20);
+    dart(s.at(3830), 186, 14);
+    dart(s.at(3960), 52, 14);
+    braid(s.at(4110), 100, 7);
+}
+
+// The hall steps down under the city. Hatches open above and below, and spiders come along the wall.
+void grandStair(Script& s, Site site) {
+    const auto step = [&](int number) { return site.shifted({(number - 1) * BAY, number * RISER}); };
+    for (int number = 1; number <= STAIRS; ++number) {
+        step(number).floor({0, FLOOR}, 1);
+        step(number).ceiling({0, CEILING}, 1);
+        step(number).backdrop(0, 1, {number % 3 == 0 ? TABLET : WINDOW});
+    }
+    step(1).mountUnder(MIDDLE_HATCH_1, {70, CEILING});
+    step(2).mount(MIDDLE_HATCH_1, step(2).stand(SHORT_PILLAR, {64, FLOOR}));
+    for (const double x : {30, 64, 98}) step(3).mountUnder(CANON_NORMAL_3, {x, CEILING});
+    step(4).mount(CANON_NORMAL_1, step(4).stand(SHORT_PILLAR, {64, FLOOR}));
+    step(5).mountUnder(MIDDLE_HATCH_1, {40, CEILING});
+    step(5).mount(MIDDLE_HATCH_1, step(5).stand(BASTION, {80, FLOOR}));
+    step(6).mountUnder(CANON_NORMAL_1, step(6).hang(SHORT_PENDANT, {104, CEILING}));
+
+    s.at(4330).slant(ZAKO_SPIDER_1, 2, {.y = 120, .gap = 40, .every = 40});
+    braid(s.at(4540), 130, 7, 20);
+    s.at(4720).vee(ZAKO_SPIDER_1, 3, {.y = 150, .gap = 32, .every = 30});
+    switchback(s.at(4880), 100, 170);
+    s.at(5130).row(ZAKO_SIN_1, 10, {.y = 125, .every = 10});
+    s.at(5320).vee(ZAKO_SPIDER_1, 3, {.y = 150, .gap = 28, .every = 30});
+    s.at(5480).carrier(BLUE, 130).after(70).carrier(GREEN, 170);
+}
+
+// The floor falls away and the whole city turns, once in 2400 frames. So do the blocks, each better armed than the
+// last.
 void whirl(Script& s) {
-    s.at(6000).add(bgRotateStart);
+    const auto block = [&](int frame, double y, Armament arms, double rspeed, double rotation = 45) {
+        s.place(ST3_MOVEWALL_1, s.worldAt(frame, {W, y}), {.rotation = rotation, .rspeed = rspeed, .type = arms});
+    };
+    s.at(5650).add(bgRotateStart);
+    block(5720, 120, BARE, 0.5);
+    coil(s.at(5800), {290, 120}, 70, 1, 24);
+    block(6000, 45, ONE_GUN, 0.6);
+    block(6060, 195, ONE_GUN, -0.6);
+    braid(s.at(6090), 120, 10);
+    s.at(6270).enemy(MIDDLE_ROCK_1, R, 70);
+    block(6480, 120, TWO_LASERS, 0.2, 100);
+    s.at(6400).uturns(Edge::Right, 200).after(150).uturns(Edge::Right, 35);
+    coil(s.at(6740), {260, 120}, 75, -1, 24);
+    s.at(6850).enemy(MIDDLE_ROCK_1, R, 150);
+    block(6880, 40, ONE_GUN, -0.6);
+    block(7150, 130, FOUR_LASERS, 0.2);
+    braid(s.at(7020), 190, 7, 20);
+    braid(s.at(7260), 45, 7, 20);
+    s.at(7430).vee(ZAKO_HOMING_1, 7, {.gap = 30});
+    switchback(s.at(7570), 50, 190, 20);
+    s.at(7720).carrier(YELLOW, 120);
 }
 
-// It overtakes the ship from the left, high enough to leave room beneath it.
+// The scroll stops before the great seal, and its keepers come out in turn.
+void seal(Script& s, Site site) {
+    constexpr Point HUB{288, 120};
+    site.floor({32, 218}, 3);
+    site.ceiling({32, 22}, 3);
+    site.backdrop(32, 3, {WINDOW, TABLET, TABLET});
+    site.lay(SEAL, HUB - Point{SEAL.w / 2, SEAL.w / 2});
+    site.place(CANON_BATTLESHIP_2, HUB);
+    for (const double angle : {135, 225}) site.place(CANON_BATTLESHIP_1, HUB + calcMovement(angle, 72));
+    for (const double angle : {45, 315}) site.place(CANON_BATTLESHIP_3, HUB + calcMovement(angle, 72));
+
+    coil(s.at(8120), HUB, 84, 1, 24);
+    roller(s.at(8270), FANS, {300, 65});
+    roller(s.at(8400), HOMING, {300, 175});
+    coil(s.at(8520), HUB, 84, -1, 24);
+    s.at(8720).carrier(RED, 120);
+}
+
+// A lone block, a door and two shuttles show how the blocks flash, then slide along their rails. Then come the gates.
+void slidingMaze(Script& s, Site site) {
+    site.floor({416, Maze::FLOOR}, 11);
+    site.ceiling({416, Maze::CEILING}, 11);
+    site.backdrop(416, 11, {TABLET, WINDOW, TABLET});
+    const Maze maze(s, site, 8800, 11000);
+    maze.piston(480, 0, "v^");
+    maze.door(650);
+    maze.shuttle(850, 0);
+    maze.shuttle(850, 3);
+    maze.gate(990, 0, "v^");
+    maze.gate(1150, 2, "^v");
+    maze.gate(1310, 0, "vv^^");
+    maze.gate(1460, 2, "^^vv");
+    maze.gate(1610, 1, "v^^v");
+    site.mount(CANON_NORMAL_1, {560, Maze::FLOOR});
+    site.mountUnder(CANON_NORMAL_3, {1070, Maze::CEILING});
+    site.mount(CANON_NORMAL_3, {1385, Maze::FLOOR});
+
+    braid(s.at(8880), 160, 7);
+    s.at(9100).row(ZAKO_SIN_1, 8);
+    dart(s.at(9290), 120, 14);
+    braid(s.at(9440), 120, 8);
+    s.at(9640).carrier(GREEN, 120);
+    for (int frame = 9760; frame < 10900; frame += 380) {
+        s.at(frame).row(ZAKO_SIN_1, 8, {.every = 16, .param = {.radius = 40, .sinspeed = 0.03, .speed = 1.5}});
+        s.at(frame + 210).column(ZAKO_HOMING_1, 3, {.gap = 50});
+    }
+}
+
+// The current takes hold: a slalom at speed, with a string of flyers to mark each opening.
+void sluice(Script& s, Site site) {
+    constexpr double BED = 214;
+    constexpr double ROOF = 26;
+    site.floor({0, BED}, 14);
+    site.ceiling({0, ROOF}, 14);
+    site.backdrop(0, 14, {COLONNADE});
+    const auto lure = [&](double x, double y) { dart(site.reaching(x).after(-45), y, 10); };
+    double x = 260;
+    for (int turn = 0; turn < 6; ++turn, x += 250 - 10 * turn) {
+        const bool isOver = turn % 2 == 0;
+        isOver ? site.stand(TALL_PILLAR, {x, BED}) : site.hang(TALL_PENDANT, {x, ROOF});
+        lure(x, isOver ? 80 : 160);
+    }
+    site.stand(SHORT_PILLAR, {x, BED});
+    site.hang(SHORT_PENDANT, {x, ROOF});
+    lure(x, 120);
+    braid(s.at(10930), 120, 6, 20);
+}
+
+// Everything the city has left, over its last altar.
+void lastCourt(Script& s, Site site) {
+    site.floor({0, FLOOR}, 4);
+    site.mount(CANON_NORMAL_2, site.stand(ALTAR, {200, FLOOR}));
+    site.stand(COLOSSUS, {350, FLOOR});
+    site.mount(CANON_NORMAL_1, site.stand(SHORT_PILLAR, {480, FLOOR}));
+    site.place(ST3_MOVEWALL_1, {470, 50}, {.rotation = 90, .rspeed = 0.25, .type = TWO_LASERS});
+
+    s.at(11900).column(MIDDLE_LASER_1, 2, {.y = 85, .gap = 80});
+    braid(s.at(12050), 90, 10);
+    s.at(12180).enemy(MIDDLE_FORTRESS_1, R, 70);
+    s.at(12300).uturns(Edge::Top, 300);
+    roller(s.at(12420), FANS, {310, 120});
+    s.at(12540).vee(ZAKO_STRAIGHT_2, 5, {.gap = 30});
+    coil(s.at(12640), {280, 120}, 70, 1, 24);
+    braid(s.at(12780), 80, 10);
+    braid(s.at(12860), 160, 10);
+    s.at(13000).vee(ZAKO_SIN_1, 11, {.gap = 18, .every = 10});
+}
+
+// It backs in along the top from behind the ship. Signs blink in its lane, and prey draws the ship below it.
+// Its driver owns the scroll from here on: no keys, and nothing placed in the world.
 void dragonfly(Script& s) {
-    s.at(13160).add(fadeoutBGM);
-    s.at(DRIVER_FRAME).add(bossBgArrive).add(changeBossBGM).enemy(DRAGONFLY, -120, 50, {.isBoss = true});
+    constexpr double LANE = 50;
+    s.at(13140).add(fadeoutBGM).carrier(YELLOW, 180);
+    for (const int frame : {13190, 13310, 13430}) s.at(frame).add(addEffect(EffectType::ALERT, L, LANE));
+    s.at(13320).add(bossBgArrive).add(changeBossBGM).enemy(DRAGONFLY, -150, LANE, {.isBoss = true});
+    s.at(13300).row(ZAKO_SIN_1, 8, {.y = 185, .every = 22, .param = {.radius = 12, .speed = 0.8}});
 }
 
 } // namespace
@@ -32,7 +293,17 @@ void dragonfly(Script& s) {
 Sequence getData() {
     Script s(OUTLINE);
     scroll(s);
+    const Site city(s, {800, 0});
+    const Site depths(s, s.worldAt(SEAL_FRAME));
+    shoals(s);
+    colonnade(s, city);
+    hallOfBeams(s, city.shifted({10 * BAY, 0}));
+    grandStair(s, city.shifted({18 * BAY, 0}));
     whirl(s);
+    seal(s, depths);
+    slidingMaze(s, depths);
+    sluice(s, depths.shifted({416 + 11 * BAY, 0}));
+    lastCourt(s, depths.shifted({416 + 25 * BAY, 0}));
     dragonfly(s);
     return s.finish();
 }

@@ -1,0 +1,134 @@
+#include "lib/tarvel/stage/stage3/terrain.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace ombrax::ruins {
+
+using namespace vocabulary;
+
+namespace {
+
+constexpr double FLOOR_LIP = 2;       // of picture above a floor's wall
+constexpr double CEILING_DEPTH = 129; // from the top of a ceiling's picture to the bottom of its wall
+constexpr double KELP_HEIGHT = 84;
+constexpr double CORAL_HEIGHT = 44;
+constexpr double SUNK = 1; // a piece's foot is let into what it stands on
+
+// All the stone lies behind the enemies, so that none of them comes out of hiding, and behind the sliding blocks.
+TerrainPiece floorOf(std::string_view img) {
+    return {img, BAY, {{0, FLOOR_LIP, BAY, 128}}, addBg5};
+}
+
+TerrainPiece ceilingOf(std::string_view img) {
+    return {img, BAY, {{0, 0, BAY, CEILING_DEPTH}}, addBg5};
+}
+
+const std::array FLOORS{floorOf("asset/st3bg/wall1.png"), floorOf("asset/st3bg/wall1_arcade.png"),
+                        floorOf("asset/st3bg/wall1_pipes.png")};
+const std::array CEILINGS{ceilingOf("asset/st3bg/wall2.png"), ceilingOf("asset/st3bg/wall2_arcade.png"),
+                          ceilingOf("asset/st3bg/wall2_pipes.png")};
+// Which of the three each bay takes. The length is prime, so floor, ceiling and backdrop drift against one another.
+constexpr std::array<std::size_t, 7> BOND{0, 1, 2, 0, 2, 1, 2};
+
+const TerrainPiece KELP{"asset/st3bg/wall_kelp.png", 56, {}, addBg2};
+const TerrainPiece CORAL{"asset/st3bg/wall_coral.png", 60, {}, addBg2};
+const TerrainPiece VINES{"asset/st3bg/wall_vines.png", 64, {}, addBg2};
+
+double heightOf(const TerrainPiece& piece) {
+    return std::ranges::max(piece.walls, {}, &Box::b).b;
+}
+
+// From an emplacement's centre to the underside of its picture.
+double footOf(EnemyType kind) {
+    return kind == CANON_NORMAL_2 ? 19 : kind == MIDDLE_HATCH_1 ? 15 : 10;
+}
+
+} // namespace
+
+const TerrainPiece SHORT_PILLAR{"asset/st3bg/wall_pillar_short.png", 44, {{3, 2, 41, 8}, {9, 8, 35, 52}}, addBg4};
+const TerrainPiece TALL_PILLAR{"asset/st3bg/wall_pillar_tall.png", 44, {{3, 2, 41, 8}, {9, 8, 35, 92}}, addBg4};
+const TerrainPiece STUMP{"asset/st3bg/wall_stump.png", 76, {{9, 11, 34, 48}, {49, 24, 69, 48}}, addBg4};
+const TerrainPiece ALTAR{
+    "asset/st3bg/wall_altar.png", 144, {{46, 2, 98, 20}, {24, 20, 120, 38}, {3, 38, 141, 54}}, addBg4};
+const TerrainPiece COLOSSUS{"asset/st3bg/wall_colossus.png", 96, {{13, 16, 80, 92}}, addBg4};
+const TerrainPiece BASTION{"asset/st3bg/wall_bastion.png", 80, {{3, 2, 77, 60}}, addBg4};
+const TerrainPiece LINTEL{"asset/st3bg/wall_lintel.png", 96, {{3, 2, 93, 19}, {10, 19, 86, 26}}, addBg4};
+
+const TerrainPiece SHORT_PENDANT{"asset/st3bg/wall_pendant_short.png", 44, {{9, 0, 35, 44}, {3, 44, 41, 50}}, addBg4};
+const TerrainPiece TALL_PENDANT{"asset/st3bg/wall_pendant_tall.png", 44, {{9, 0, 35, 84}, {3, 84, 41, 90}}, addBg4};
+const TerrainPiece KEYSTONE{"asset/st3bg/wall_keystone.png", 80, {{3, 0, 77, 58}}, addBg4};
+
+const TerrainPiece COLONNADE{"asset/st3bg/wall_colonnade.png", BAY, {}, addBg1};
+const TerrainPiece WINDOW{"asset/st3bg/wall_hall_window.png", BAY, {}, addBg1};
+const TerrainPiece TABLET{"asset/st3bg/wall_hall_tablet.png", BAY, {}, addBg1};
+
+const TerrainPiece PIER{"asset/st3bg/wall_pier.png", 32, {}, addBg2};
+const TerrainPiece SEAL{"asset/st3bg/wall_seal.png", 216, {}, addBg2};
+const TerrainPiece UPRIGHT_RAIL{"asset/st3bg/wall_rail_upright.png", 20, {}, addBg2};
+const TerrainPiece LEVEL_RAIL{"asset/st3bg/wall_rail_level.png", 108, {}, addBg2};
+
+int Site::frameAt(double x, double screenX) const {
+    return script_->frameAt(origin_.x + x, screenX);
+}
+
+void Site::floor(Point left, int bays) const {
+    for (; bays > 0; --bays, left.x += BAY) {
+        const std::size_t bay = bayNumber(left.x);
+        const double along = 8 + static_cast<double>(bay * 23 % 60);
+        lay(FLOORS[BOND[bay % BOND.size()]], left - Point{0, FLOOR_LIP});
+        if (bay % 3 == 0) lay(KELP, left + Point{along, -KELP_HEIGHT});
+        if (bay % 3 == 1) lay(CORAL, left + Point{along, -CORAL_HEIGHT});
+    }
+}
+
+void Site::ceiling(Point left, int bays) const {
+    for (; bays > 0; --bays, left.x += BAY) {
+        const std::size_t bay = bayNumber(left.x);
+        lay(CEILINGS[BOND[(bay + 3) % BOND.size()]], left - Point{0, CEILING_DEPTH});
+        if (bay % 2 == 0) lay(VINES, left + Point{static_cast<double>(bay * 17 % 60), 0});
+    }
+}
+
+void Site::backdrop(double left, int bays, const std::vector<TerrainPiece>& pieces) const {
+    for (int bay = 0; bay < bays; ++bay) {
+        lay(pieces[static_cast<std::size_t>(bay) % pieces.size()], {left + bay * BAY, 0});
+    }
+    lay(PIER, {left - 1, 0});
+    lay(PIER, {left + bays * BAY - PIER.w + 2, 0});
+}
+
+void Site::lay(const TerrainPiece& piece, Point topLeft) const {
+    script_->terrain(origin_ + topLeft, piece);
+}
+
+Point Site::stand(const TerrainPiece& piece, Point foot) const {
+    const double top = foot.y + SUNK - heightOf(piece);
+    lay(piece, {foot.x - piece.w / 2, top});
+    return {foot.x, top + piece.walls.front().t};
+}
+
+Point Site::hang(const TerrainPiece& piece, Point root) const {
+    lay(piece, root - Point{piece.w / 2, SUNK});
+    return {root.x, root.y - SUNK + heightOf(piece)};
+}
+
+void Site::mount(EnemyType kind, Point onFloor) const {
+    place(kind, onFloor - Point{0, footOf(kind)});
+}
+
+void Site::mountUnder(EnemyType kind, Point onCeiling) const {
+    constexpr int HATCH_DOWN = 3;
+    place(kind, onCeiling + Point{0, footOf(kind)},
+          kind == MIDDLE_HATCH_1 ? Param{.type = HATCH_DOWN} : Param{.rotation = 180});
+}
+
+void Site::place(EnemyType kind, Point centre, Param param) const {
+    script_->place(kind, origin_ + centre, std::move(param));
+}
+
+std::size_t Site::bayNumber(double x) const {
+    return static_cast<std::size_t>((origin_.x + x) / BAY);
+}
+
+} // namespace ombrax::ruins
