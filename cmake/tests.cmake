@@ -33,6 +33,8 @@ ombrax_tests(boss TREES tests/boss USES ombrax_testsupport)
 ombrax_tests(stage TREES tests/stage USES ombrax_testsupport)
 ombrax_tests(content TREES tests/content USES ombrax_testsupport ombrax_services)
 ombrax_tests(unloaded TREES tests/unloaded USES ombrax_unloaded ombrax_testsupport PkgConfig::HTTPLIB)
+# Replaces the allocator, and so shares a program with nothing else.
+ombrax_tests(allocation TREES tests/allocation USES ombrax_content ombrax_headless)
 ombrax_tests(drive TREES tests/drive USES ombrax_drive)
 add_dependencies(drive_tests ombrax-drive)
 target_compile_definitions(drive_tests PRIVATE OMBRAX_DRIVE="$<TARGET_FILE:ombrax-drive>")

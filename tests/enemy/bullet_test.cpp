@@ -128,6 +128,21 @@ TEST(Bullets, OnlySomeAreCarriedByTheGround) {
     EXPECT_EQ(fly(range.fire(BULLET_5, {.speed = 0}), 1, scroll), Point{});
 }
 
+TEST(Bullets, ABeamSegmentGrowsToFullLengthWithoutShowingBehindItsGun) {
+    for (const Difficulty difficulty : {EASY, INSANE}) {
+        Range range(difficulty);
+        for (const auto& [type, fullLength] : {std::pair{BULLET_4, 320}, {BULLET_5, 256}, {BULLET_6, 128}}) {
+            SCOPED_TRACE(nameOf(ObjectType(type)));
+            const double cover = type == BULLET_5 ? 30 : 0; // the spider's head
+            GameObject& segment = range.fire(type, {.angle = 0});
+            for (int frame = 0; frame < 50; ++frame, fly(segment)) {
+                EXPECT_GE(segment.x + segment.localBounds().l, MUZZLE.x - cover - NEAR);
+            }
+            EXPECT_NEAR(segment.width(), fullLength, NEAR);
+        }
+    }
+}
+
 TEST(Bullets, TheMineAndTheBombAreDangerousOnlyForTheirTime) {
     Range range(EASY);
     GameObject& mine = range.fire(BULLET_9);

@@ -8,12 +8,12 @@ constexpr std::string_view IMAGE = "asset/cmenemy/BULLET_4.png";
 } // namespace
 
 BeamSegment::BeamSegment(World& world, Point at, const SegmentCard& card)
-    : Bullet(world, at, card.reach), card_(card), img_(add<Group>()) {
+    : Bullet(world, at, card.reach), card_(card), img_(add<Group>()), stretch_(card.scale.x) {
     if (card.isRimmed) world.addImage(img_, IMAGE).blendMode = BlendMode::Multiply;
     world.addImage(img_, IMAGE).blendMode = BlendMode::Add;
-    img_.x = -card.lag;
     img_.rotation = 180;
-    img_.setScale(card.scale.x, card.scale.y);
+    img_.yScale = card.scale.y;
+    fitPicture();
 }
 
 void BeamSegment::fireTrue(Param& param, double factor) {
@@ -24,9 +24,20 @@ void BeamSegment::fireTrue(Param& param, double factor) {
 }
 
 void BeamSegment::step(Scroll /*scroll*/) {
-    img_.xScale = std::min(card_.longest, img_.xScale + 0.08 * dt().diff);
+    stretch_ = std::min(card_.longest, stretch_ + 0.08 * dt().diff);
+    fitPicture();
     img_.yScale = world.visual.between(card_.thinnest, card_.thickest) / 100;
     moveBy(velocity);
+}
+
+// The picture is longer than the first frames of flight, and is squeezed so that none of it shows behind the gun.
+void BeamSegment::fitPicture() {
+    const double length = img_.lastChild()->width();
+    const double muzzle = -frames * calcDistance({}, velocity) - card_.recess;
+    const double front = std::max(muzzle, length * stretch_ / 2 - card_.lag);
+    const double rear = std::max(muzzle, -length * stretch_ / 2 - card_.lag);
+    img_.x = (front + rear) / 2;
+    img_.xScale = (front - rear) / length;
 }
 
 void BeamSegment::hittedWall(const WallContact& /*contact*/) {

@@ -7,7 +7,8 @@ namespace ombrax {
 
 struct SegmentCard {
     double reach = 0;
-    double lag = 0; // of the picture behind the hit box
+    double lag = 0;    // of the picture behind the hit box
+    double recess = 0; // how far behind its birth point the picture may begin, in the cover of its gun
     Point scale;
     double longest = 0;  // the x scale that the picture grows to
     double thinnest = 0; // the bounds of its flickering y scale, in hundredths
@@ -30,8 +31,11 @@ protected:
     void step(Scroll scroll) override;
 
 private:
+    void fitPicture();
+
     const SegmentCard& card_;
     Group& img_;
+    double stretch_; // the picture's x scale once it is clear of the gun
 };
 
 } // namespace ombrax

@@ -6,8 +6,14 @@ namespace {
 
 class Bullet5 final : public BeamSegment {
 public:
-    static constexpr SegmentCard card{
-        .reach = 20, .lag = 100, .scale = {1.5, 1.5}, .longest = 2, .thinnest = 100, .thickest = 150, .spark = 1.5};
+    static constexpr SegmentCard card{.reach = 20,
+                                      .lag = 100,
+                                      .recess = 30,
+                                      .scale = {1.5, 1.5},
+                                      .longest = 2,
+                                      .thinnest = 100,
+                                      .thickest = 150,
+                                      .spark = 1.5};
 
     Bullet5(World& world, Point at, Param& param) : BeamSegment(world, at, card) { fireTrue(param, dt().bs1); }
 };

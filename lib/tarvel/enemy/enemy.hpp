@@ -19,7 +19,7 @@ struct KindCard {
     ScoreRule scoreRule = ScoreRule::Always;
     HitReaction hitReaction = HitReaction::Full;
     EffectType explosion = EffectType::EXPLOSION_ZAKO_1;
-    bool isGround = false; // the explosion stays with the ground
+    bool isGround = false; // picks the sound of its explosion
     double scorchMark = 0; // the scale of the mark that it leaves on the deck; 0 for none
     Revenge revenge = Revenge::Never;
     bool isMajor = false; // its death shows its score and shakes the screen

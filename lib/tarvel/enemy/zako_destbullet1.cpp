@@ -1,5 +1,6 @@
 // A bullet that can be shot down.
 #include "lib/tarvel/enemy/enemy.hpp"
+#include "lib/tarvel/enemy/launch.hpp"
 
 namespace ombrax {
 namespace {
@@ -13,12 +14,8 @@ public:
                                    .explosion = EffectType::EXPLOSION_ZAKO_4};
 
     ZakoDestbullet1(World& world, Point at, Param& param) : Enemy(world, at, param, card) {
-        double& speed = orDefault(param.speed, 2);
-        double& angle = orDefault(param.angle, angleToMyship());
-        if (param.aim_myship) angle = angleToMyship();
-        angle += world.math.addError(orDefault(param.angle_err, 0));
-        speed += std::max(0.0, world.math.addError(orDefault(param.speed_err, 0)));
-        velocity_ = calcMovement(angle, speed * dt().bs1);
+        orDefault(param.angle, angleToMyship());
+        velocity_ = launch(world, at, param, 2).step(dt().bs1);
         show(addImage("asset/cmenemy/ZAKO_BULLET_DEST.png", 0.4)).rotation = 90;
         setScale(0.5);
     }

@@ -9,7 +9,6 @@ namespace ombrax {
 ObjectClass classOf(EnemyType type) {
     using enum EnemyType;
     switch (type) {
-    // Small enemies, cannons, middle enemies and the carrier.
     case ZAKO_1: return createZako1;
     case ZAKO_2: return createZako2;
     case ZAKO_HOMING_1: return createZakoHoming1;
@@ -37,10 +36,8 @@ ObjectClass classOf(EnemyType type) {
     case MIDDLE_FORTRESS_1: return createMiddleFortress1;
     case MIDDLE_ROCK_1: return createMiddleRock1;
     case CARRIER_1: return createCarrier1;
-    case ZAKO_SIN_1:
-        return createZakoSin1;
+    case ZAKO_SIN_1: return createZakoSin1;
 
-        // Bullets and duplicaters.
     case BULLET_1: return createBullet1;
     case BULLET_2: return createBullet2;
     case BULLET_3: return createBullet3;
@@ -62,25 +59,19 @@ ObjectClass classOf(EnemyType type) {
     case BULLET_8_RADIAL_DUPLICATER: return createBullet8RadialDuplicater;
     case ZAKO_1_DUPLICATER: return createZako1Duplicater;
     case ZAKO_UTURN_1_DUPLICATER: return createZakoUturn1Duplicater;
-    case ZAKO_STRAIGHT_3_DUPLICATER:
-        return createZakoStraight3Duplicater;
+    case ZAKO_STRAIGHT_3_DUPLICATER: return createZakoStraight3Duplicater;
 
-        // The scorpion, the spider and the bigcore.
     case SCORPION: return createScorpion;
     case SPIDER: return createSpider;
     case SPIDER_BG: return createSpiderBg;
-    case BIG_CORE:
-        return createBigCore;
+    case BIG_CORE: return createBigCore;
 
-        // The dragonfly and the Ombrax.
     case DRAGONFLY: return createDragonfly;
     case DRAGONFLY_BG: return createDragonflyBg;
     case OMBRAX: return createOmbrax;
     case OMBRAX_GUNBIT: return createOmbraxGunbit;
-    case OMBRAX_BOOST:
-        return createOmbraxBoost;
+    case OMBRAX_BOOST: return createOmbraxBoost;
 
-        // Wall blocks.
     case ST3_MOVEWALL_1: return createSt3Movewall1;
     case ST3_MOVEWALL_2: return createSt3Movewall2;
     }
