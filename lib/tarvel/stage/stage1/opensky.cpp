@@ -1,0 +1,101 @@
+// The first half of stage 1: above the clouds, where each flyer is met with room to spare.
+#include "lib/tarvel/stage/stage1/sections.hpp"
+#include "lib/tarvel/stage/stage1/terrain.hpp"
+#include "lib/tarvel/stage/stage2/flights.hpp"
+#include "lib/util/mathutil.hpp"
+
+namespace ombrax::stage1 {
+
+using namespace vocabulary;
+using namespace flights;
+using enum GunbitColor;
+
+namespace {
+
+// Two chains that wind into the middle of the field from above and below, and leave the way they came.
+void whirl(Cue cue, int count) {
+    constexpr Point EYE{290, H / 2};
+    for (const double start : {-90, 90}) {
+        std::vector<Point> path{{R, EYE.y + start}};
+        for (int turn = 0; turn <= 15; ++turn) {
+            path.push_back(EYE + calcMovement(start + start / 3 * turn, 90 - 4.5 * turn));
+        }
+        cue.snake(path, {.num = count, .speed = 2.5});
+    }
+}
+
+// Frames 100-1100. Moths fly into the guns, then a little above and below them; two carriers bring the gunbits.
+void firstLight(Script& s) {
+    ribbon(s.at(100), 120, 6, 8);
+    ribbon(s.at(250), 80, 6, 14);
+    ribbon(s.at(390), 160, 6, 14);
+    s.at(440).carrier(RED, 120);
+    s.at(600).uturns(Edge::Right, 60, {.num = 6});
+    s.at(760).uturns(Edge::Right, 180, {.num = 6});
+    s.at(860).carrier(RED, 100);
+    helix(s.at(950), 120, 7, 30);
+}
+
+// Frames 1130-2150. Chains draw shapes ahead of the dragon; the whirl is the first call to boost. Then wasps.
+void skyDance(Script& s) {
+    hook(s.at(1130), 60, 120, 12);
+    hook(s.at(1260), 180, 120, 12);
+    orbit(s.at(1380), 50, {270, 100}, 14);
+    whirl(s.at(1520), 26);
+    ribbon(s.at(1620), 120, 10, 10);
+    wedge(s.at(1850), 80, 5);
+    wedge(s.at(1950), 160, 5);
+    s.at(1990).carrier(BLUE, 120);
+    wedge(s.at(2060), 120, 9);
+}
+
+// Frames 2150-3100. A rock that bursts, alone; darts that stop and dash, alone; then both.
+void driftingRocks(Script& s) {
+    s.at(2130).enemy(MIDDLE_ROCK_1, R, 90, {.type = 1});
+    ribbon(s.at(2240), 185, 7, 12);
+    s.at(2380).slant(ZAKO_STRAIGHT_2, 3, {.y = 60, .gap = 60, .every = 40, .param = {.angle = 180}});
+    s.at(2500).enemy(MIDDLE_ROCK_1, R, 30, {.type = 2}).after(60).enemy(MIDDLE_ROCK_1, R, 150, {.type = 3});
+    s.at(2620).slant(ZAKO_STRAIGHT_2, 3, {.y = 190, .gap = -60, .every = 30});
+    s.at(2700).enemy(MIDDLE_ROCK_1, R, 85, {.type = 4});
+    zigzag(s.at(2760), 70, 140, 20);
+    zigzag(s.at(2830), 170, 100, 20);
+    helix(s.at(2900), 120, 8);
+    s.at(3000).add(showSecondBG).carrier(GREEN, 120);
+}
+
+// Frames 3050-4600. The first solid rock, well out of the way; then cannons on it, and gunships in the lanes between.
+void islands(Script& s) {
+    const auto island = [&](int frame, const Land& land, double drop) {
+        return Site(s, land, s.worldAt(frame, {W, 0}).x, drop);
+    };
+    island(3050, ISLET, 172).plant(PINE, 32);
+    swoop(s.at(3140), Edge::Top, 90, 12);
+    island(3260, ISLAND, 156).plant(GROVE, 84).stand(CANON_NORMAL_1, {30});
+    ribbon(s.at(3290), 110, 8);
+    s.at(3420).enemy(MIDDLE_LASER_1, R, 95);
+
+    island(3560, ISLET, 26).stand(CANON_NORMAL_1, {36});
+    s.at(3600).uturns(Edge::Right, 130, {.num = 8});
+    wedge(s.at(3740), 125);
+    island(3740, ISLET, 178).stand(CANON_NORMAL_1, {36});
+    s.at(3860).enemy(MIDDLE_LASER_1, R, 60).after(90).enemy(MIDDLE_LASER_1, R, 130);
+
+    island(4020, CITADEL, 158).plant(COLONNADE, 98).stand(CANON_NORMAL_1, {30, 98, 164});
+    orbit(s.at(4080), 30, {280, 80}, 22);
+    hook(s.at(4170), 130, 70, 22);
+    helix(s.at(4240), 95, 9, 30);
+    island(4400, ISLET, 8).plant(PINE, 40);
+    s.at(4420).carrier(YELLOW, 125);
+    ribbon(s.at(4520), 130, 8);
+}
+
+} // namespace
+
+void openSky(Script& s) {
+    firstLight(s);
+    skyDance(s);
+    driftingRocks(s);
+    islands(s);
+}
+
+} // namespace ombrax::stage1
