@@ -4,10 +4,10 @@ from functools import wraps
 
 from art import *
 
-HULL = SLATE.toward(GUNMETAL.mid, 0.3)
+HULL = Ramp("#0a0f1e", "#1d2a44", "#405574", "#7b96b5", "#c9def0")
 FRAME = GUNMETAL.toward(STORM.dark, 0.2)
-LIVERY = CRIMSON.toward(SLATE.dark, 0.3)
-PIPE = COPPER.toward(SLATE.dark, 0.5)
+LIVERY = CRIMSON.toward(SLATE.dark, 0.22)
+PIPE = COPPER.toward(SLATE.dark, 0.4)
 HOLLOW = "#090a16"
 CABIN_LIGHT = "#e9a850"
 
@@ -31,9 +31,9 @@ def piece(name, width, height, haze=0.0, **extra):
 def _weather(haze, seed):
     return (
         f'<feTurbulence type="fractalNoise" baseFrequency="0.07 0.012" numOctaves="4" seed="{seed}"/>'
-        '<feColorMatrix values="0 0 0 0 0.05  0 0 0 0 0.04  0 0 0 0 0.1  0.8 0 0 0 -0.3"/>'
+        f'<feColorMatrix values="0 0 0 0 0.05  0 0 0 0 0.04  0 0 0 0 0.1  0.7 0 0 0 {-0.27 if haze else -0.36}"/>'
         '<feComposite in2="SourceGraphic" operator="atop" result="stained"/>'
-        f'<feFlood flood-color="{STORM.dark}" flood-opacity="{haze}"/><feComposite in2="stained" operator="atop"/>'
+        f'<feFlood flood-color="{NIGHT.dark}" flood-opacity="{haze}"/><feComposite in2="stained" operator="atop"/>'
     )
 
 
@@ -66,7 +66,8 @@ def pipe(c, start, end, width, ramp=PIPE, collars=0):
     with c.at(*start, angle):
         c.plate(box(0, -width / 2, length, width), ramp, gloss=0.6, bevel=0.4, axis=0)
         for i in range(collars):
-            c.plate(box(length * (i + 0.5) / collars - 1.5, -width / 2 - 1, 3, width + 2, 0.5), FRAME, bevel=0.4, axis=0)
+            x = length * (i + 0.5) / collars
+            c.plate(box(x - 1.5, -width / 2 - 1, 3, width + 2, 0.5), FRAME, bevel=0.4, axis=0)
 
 
 def windows(c, left, right, y, count, seed=0, height=3):
@@ -79,6 +80,16 @@ def windows(c, left, right, y, count, seed=0, height=3):
 def beacon(c, x, y, reach=10):
     c.glow(x, y, reach, RED, 0.45, hot=False)
     c.lamp(box(x - 2.4, y - 0.9, 4.8, 1.8, 0.5), RED)
+
+
+def floodlight(c, x, y, angle, reach, spread=16, colour=CABIN_LIGHT):
+    """A lamp and the cone that it throws."""
+    beam = c.radial(x, y, reach, [(0, colour, 0.3), (0.45, colour, 0.09), (1, colour, 0)])
+    for share in (1, 0.75, 0.5):
+        c.fill(sector(x, y, 0, reach, angle - spread * share, angle + spread * share), beam, 0.7)
+    with c.at(x, y, angle):
+        c.plate(box(-3, -2.6, 4, 5.2, 0.8), FRAME, flat=True)
+        c.fill(box(0.4, -2, 1, 4), mix(colour, WHITE))
 
 
 def stripes(c, left, top, width, height, ramp=BRASS):
@@ -107,7 +118,8 @@ def fan(c, x, y, radius, heat=None, ramp=HULL):
         if heat:
             c.glow(0, 0, radius * 1.15, heat, 0.9, hot=False)
         for _ in c.around(11):
-            c.plate(blade((radius * 0.1, 0), polar(radius * 0.84, 22), radius * 0.24, radius * 0.08), FRAME, gloss=0.3, bevel=0.4)
+            vane = blade((radius * 0.1, 0), polar(radius * 0.84, 22), radius * 0.24, radius * 0.08)
+            c.plate(vane, FRAME, gloss=0.3, bevel=0.4)
         c.line(ellipse(0, 0, radius * 0.84), ramp.deep, 1.4, closed=True)
         c.joint(0, 0, radius * 0.2, ramp, ramp)
         for _ in c.around(16):

@@ -4,8 +4,9 @@ from art import *
 from asset.st2bg._ship import *
 
 TILE, DEPTH = 128, 256
-HAZE = 0.3
-BELLY_SHADE = [(0, 0), (0.45, 0.05), (0.75, 0.25), (1, 0.6)]
+HAZE = 0.2
+SEARCHLIGHT = "#bfe0ff"
+BELLY_SHADE = [(0, 0), (0.45, 0.05), (0.75, 0.22), (1, 0.45)]
 
 
 def strakes(c, left, width, seed):
@@ -26,13 +27,15 @@ def strakes(c, left, width, seed):
     c.plate(box(left - 4, 42, width + 8, 16), LIVERY, gloss=0.2, flat=True)
     c.line([(left, 53), (right, 53)], BONE.mid, 1.2, 0.5)
     pipe(c, (left - 4, 5), (right + 4, 5), 10, HULL)
+    c.line([(left, 1), (right, 1)], HULL.shine, 1, 0.7)
+    pipe(c, (left - 4, DEPTH - 3), (right + 4, DEPTH - 3), 6, HULL.toward(RIM, 0.3))
 
 
 def rib(c, x):
     """A frame of the hull; it hides the join between two tiles."""
     for top, tall in ((196, 60), (0, 60)):
         panel(c, x + 1, top, 8, tall, FRAME)
-    c.plate([(x, 52), (x + 10, 52), (x + 14, 76), (x + 14, 180), (x + 10, 204), (x, 204)], HULL.shaded(0.15), gloss=0.3, axis=90)
+    c.plate(Shape([(x, 52), (x + 10, 52), (x + 14, 76)]).mirrored(128), HULL.shaded(0.15), gloss=0.3, axis=90)
     c.vents((x + 7, 100), (x + 7, 156), 12, 6, HULL)
     for y in (84, 172):
         beacon(c, x + 7, y, 7)
@@ -52,11 +55,17 @@ def battery(c, seed):
     plating(c, 0, 74, TILE + 1, 108, 5, seed)
 
 
+def floodlit(c, seed):
+    battery(c, seed)
+    for x in (46, 98):
+        floodlight(c, x, 78, 90, 100)
+
+
 def hangar_bay(c, seed):
     battery(c, seed)
     bay = box(28, 92, 88, 72, 9)
     c.plate(box(22, 86, 100, 84, 12), FRAME, flat=True)
-    c.fill(bay, c.linear((0, 92), (0, 164), [HOLLOW, "#2a1c28", "#7c4a30"]))
+    c.fill(bay, c.linear((0, 92), (0, 164), [HOLLOW, "#3c2428", "#b46a34"]))
     with c.inside(bay):
         for size in (0.85, 0.66, 0.5):
             c.line(bay.shrunk(size), HOLLOW, 4 * size, 0.7, closed=True)
@@ -73,10 +82,10 @@ def hangar_bay(c, seed):
 def cooler(c, seed):
     battery(c, seed)
     panel(c, 24, 82, 94, 92, FRAME, 14)
-    fan(c, 71, 128, 41, RED.shaded(0.45))
+    fan(c, 71, 128, 41, RED.shaded(0.15))
 
 
-for number, belt in enumerate((carapace, battery, hangar_bay, cooler), 1):
+for number, belt in enumerate((carapace, floodlit, hangar_bay, cooler), 1):
 
     @piece(f"hull{number}.jpg", TILE + 1, DEPTH, HAZE, belt=belt, seed=number)
     def hull(c, belt, seed):
@@ -86,7 +95,13 @@ for number, belt in enumerate((carapace, battery, hangar_bay, cooler), 1):
         shade(c, box(0, 0, TILE + 1, DEPTH), 0, DEPTH, BELLY_SHADE)
 
 
-@piece("bow.png", 401, DEPTH + 44, HAZE * 0.8)
+def horn(c, spine, width):
+    """A crimson point in a jointed sheath."""
+    c.plate(limb(spine, [width, width * 0.6, width * 0.36, 0]), LIVERY, gloss=0.9)
+    c.segments(spine.part(0, 0.6), [width * 1.1, width * 0.8, width * 0.52], 5, HULL, 0.7)
+
+
+@piece("bow.png", 401, DEPTH + 44, HAZE)
 def bow(c):
     """A beetle's head, with a horn for a ram. The deck lies 44 below the picture's top."""
     top = curve((30, 112), (96, 70), (190, 22), (290, 0, SHARP), (401, 0))
@@ -95,9 +110,9 @@ def bow(c):
     with c.at(0, 44):
         for x, tall in ((318, 30), (346, 38), (374, 26)):
             c.plate(blade((x, 8), (x + 22, -tall), 13, 3), LIVERY, gloss=0.4)
-        c.plate(limb(curve((236, 44), (160, 26), (96, 2), (58, -38)), [52, 34, 18, 0]), HULL, gloss=0.6)
-        c.plate(blade((128, 14), (136, -30), 13, -4), HULL, gloss=0.6)
-        c.plate(limb(curve((220, 200), (130, 200), (70, 188), (26, 160)), [44, 30, 16, 0]), HULL.shaded(0.2), gloss=0.6)
+        c.plate(blade((150, 26), (162, -26), 14, -4), LIVERY, gloss=0.8)
+        horn(c, curve((236, 44), (160, 26), (96, 2), (58, -38)), 50)
+        horn(c, curve((220, 200), (130, 200), (70, 188), (26, 160)), 42)
         with c.inside(body):
             strakes(c, 272, 129, 9)
             plating(c, 272, 74, 129, 108, 5, 9)
@@ -112,8 +127,9 @@ def bow(c):
             c.vents((150, 158), (236, 184), 12, 14, HULL, RED.shaded(0.45), 20)
             windows(c, 290, 322, 70, 4, 2)
             shade(c, body, 0, DEPTH, BELLY_SHADE)
-        c.line(top, HULL.light, 1.6, 0.8)
-        c.line(body, HULL.deep, 0.8, closed=True)
+        c.line(top.moved(0, 1.2), HULL.shine, 1.6, 0.7)
+        c.line(bottom.moved(0, -1.2), RIM, 1.4, 0.35)
+        c.line(body, HULL.deep, 1.1, closed=True)
         visor = shape("M132 92 L226 54 L246 62 L236 82 Q190 98 132 92")
         c.plate(visor.shrunk(1.2), FRAME, flat=True)
         c.fill(visor, c.linear((140, 96), (236, 58), [RED.deep, RED.dark, RED.mid, RED.dark]))
@@ -122,8 +138,9 @@ def bow(c):
                 c.line([(x, 50), (x - 10, 100)], HOLLOW, 1.6)
         c.glow(204, 76, 52, RED, 0.3, hot=False)
         c.plate(shape("M112 92 L224 42 L258 50 L228 52 Z"), HULL, gloss=0.5)
-        c.plate(shape("M1 118 L70 104 L150 110 L166 118 L150 127 L70 132 Z"), HULL, gloss=0.9, axis=0)
-        for x in (84, 112, 140):
+        c.plate(shape("M1 118 L70 104 L150 110 L166 118 L150 127 L70 132 Z"), LIVERY, gloss=0.9, axis=0)
+        c.segments([(166, 118), (66, 118)], [20, 30, 27], 4, HULL, 0.8)
+        for x in (78, 103, 128):
             beacon(c, x, 118)
 
 
@@ -158,6 +175,8 @@ def tower(c):
         pipe(c, (x, 400), (x, 316 + x % 20), 6, PIPE, 4)
     for level, (left, right) in enumerate(((72, 160), (58, 170), (66, 162), (42, 180), (52, 176), (8, 216))):
         storey(c, left, right, 105 + 56 * level, 161 + 56 * level, level)
+    for x, y in ((62, 212), (48, 324)):
+        floodlight(c, x, y, 228, 66, 9, SEARCHLIGHT)
     head = shape("M30 92 L66 64 L150 58 Q178 62 180 84 L166 112 L72 112 Z")
     c.plate(head, HULL, gloss=0.5, bevel=1.1, shadow=2, axis=0)
     c.plate(shape("M18 86 L62 56 L120 50 L156 58 L70 70 Z"), LIVERY, gloss=0.5)
@@ -168,7 +187,7 @@ def tower(c):
     c.vents((84, 103), (156, 103), 14, 6, HULL)
 
 
-@piece("funnels.png", 160, 130, 0.5)
+@piece("funnels.png", 160, 130, 0.36)
 def funnels(c):
     for x, top in ((88, 30), (34, 8)):
         stack = [(x - 12, 112), (x + 8, top), (x + 44, top + 6), (x + 36, 112)]
@@ -180,9 +199,10 @@ def funnels(c):
     storey(c, 8, 154, 96, 131, 5)
 
 
-@piece("masts.png", 128, 130, 0.5)
+@piece("masts.png", 128, 130, 0.36)
 def masts(c):
     mast(c, 44, 96, 8)
+    floodlight(c, 112, 104, 258, 102, 7, SEARCHLIGHT)
     pipe(c, (94, 110), (94, 78), 5, FRAME)
     c.line([(94, 76), (76, 58)], FRAME.light, 1)
     c.plate(sector(80, 62, 17, 24, -20, 110), HULL, gloss=0.5)
@@ -190,7 +210,7 @@ def masts(c):
     storey(c, 8, 122, 108, 131, 7)
 
 
-@piece("fins.png", 144, 110, 0.5)
+@piece("fins.png", 144, 110, 0.36)
 def fins(c):
     for x, drop in ((76, 76), (26, 106)):
         fin = [(x - 20, -2), (x + 32, -2), (x + 62, drop), (x + 42, drop - 6)]
@@ -214,18 +234,20 @@ def socket(c):
             c.fill(sector(0, 0, 21.5, 24.5, -11, 11), BRASS.dark)
 
 
-@piece("far_ship.png", 300, 100, 0.2)
+@piece("far_ship.png", 300, 100, 0.05)
 def far_ship(c):
     """The whole ship, keeping pace beyond the rain."""
-    dim = HULL.toward(STORM.mid, 0.55)
+    dim = Ramp(STORM.deep, STORM.deep, "#171b38", STORM.dark, STORM.light)
     c.outline = 0.2
     with c.blurred(0.25):
         for y in (60, 80):
             c.flame((266, y), (298, y), 7, BLUE.toward(STORM.light, 0.4))
-        for root, tip, width in (((236, 56), (268, 22), 17), ((150, 74), (168, 94), 9), ((172, 74), (188, 91), 8), ((40, 60), (14, 38), 8)):
+        tail, ram = ((236, 56), (268, 22), 17), ((40, 60), (14, 38), 8)
+        for root, tip, width in (tail, ram, ((150, 74), (168, 94), 9), ((172, 74), (188, 91), 8)):
             c.plate(blade(root, tip, width, 2), dim, gloss=0.2)
         c.line([(131, 24), (131, 6)], dim.dark, 0.8)
-        for left, top, width in ((122, 26, 16), (118, 34, 24), (112, 43, 36), (114, 19, 24), (70, 47, 16), (92, 45, 16)):
+        guns = (70, 47, 16), (92, 45, 16)
+        for left, top, width in ((122, 26, 16), (118, 34, 24), (112, 43, 36), (114, 19, 24), *guns):
             c.plate(box(left, top, width, 9, 2), dim, flat=True)
         for x in (164, 178, 204):
             c.plate([(x, 54), (x + 4, 36), (x + 11, 37), (x + 10, 54)], dim, flat=True)
@@ -234,9 +256,10 @@ def far_ship(c):
         body = shape("M2 64 Q40 52 64 52 L250 52 L268 55 L268 66 L240 77 L70 77 Q36 75 2 64")
         c.plate(body, dim, gloss=0.3, axis=0)
         c.plate(box(218, 71, 50, 17, 4), dim, gloss=0.3)
+        c.line(body.part(0, 0.5, 60), STORM.shine, 0.6, 0.6)
         c.line([(60, 58), (262, 58)], LIVERY.mid, 1.4, 0.6)
         for x in steps(58, 238, 13):
             c.line([(x, 53), (x, 76)], dim.deep, 0.7, 0.5)
         for x, y in scatter(box(66, 61, 180, 9), 46, 3) + scatter(box(122, 22, 15, 26), 10, 4):
-            c.fill(box(x, round(y / 3) * 3, 1.3, 0.7), CABIN_LIGHT, 0.7)
-        c.glow(36, 61, 8, RED, 0.7, hot=False)
+            c.fill(box(x, round(y / 3) * 3, 1.3, 0.7), CABIN_LIGHT, 0.9)
+        c.glow(36, 61, 8, RED, 0.9, hot=False)

@@ -4,9 +4,9 @@ from art import *
 from asset.st2bg._ship import *
 
 TILE, HEIGHT = 128, 240
-HAZE = 0.22
-WALL = HULL.shaded(0.4)
-EMBER = FIRE.shaded(0.3)
+HAZE = 0.12
+WALL = HULL.shaded(0.3)
+EMBER = FIRE.shaded(0.15)
 
 
 def vault(c, width=TILE + 1):
@@ -30,7 +30,8 @@ def duct(c):
         c.plate(limb(hoop, [8, 15, 8]), FRAME, gloss=0.4, shadow=2)
         c.rivets(hoop, 24, 0.8, FRAME)
     for y in (68, 172):
-        c.neon([(44, y), (76, y)], RED.shaded(0.35), 1.2)
+        c.neon([(44, y), (76, y)], RED.shaded(0.2), 1.2)
+        c.glow(60, y, 34, RED, 0.16, hot=False)
     vault(c)
 
 
@@ -78,6 +79,7 @@ def gallery(c):
         c.line([(10, y - 8), (TILE + 1, y - 8)], FRAME.light, 0.6)
         for x in steps(20, 120, 8):
             c.line([(x, y - 8), (x, y)], FRAME.light, 0.6)
+    floodlight(c, 78, 104, 90, 70, 28)
     for sag in (16, 26):
         c.hose(curve((12, 104), (70, 104 + sag), (130, 104)), 3, FRAME)
 
@@ -90,6 +92,8 @@ for number, machine in enumerate((boiler, flywheel, gallery), 1):
         machine(c)
         pillar(c)
         vault(c)
+        furnace = [(0, EMBER.dark, 0), (0.6, EMBER.dark, 0.12), (1, EMBER.mid, 0.3)]
+        c.fill(box(0, 100, TILE + 1, 140), c.linear((0, 100), (0, 220), furnace))
 
 
 @piece("chamber.jpg", 97, HEIGHT, HAZE)

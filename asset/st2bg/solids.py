@@ -3,7 +3,7 @@
 from art import *
 from asset.st2bg._ship import *
 
-ARMOUR = STEEL.toward(SLATE.mid, 0.12)
+ARMOUR = STEEL.toward(STEEL.light, 0.14)
 
 
 def solid(name, width, height, hanging=None, **extra):
@@ -121,7 +121,8 @@ def engine(c):
     c.plate(shape("M1 57 Q8 47 24 44 L24 70 Q8 67 1 57"), BRASS, axis=0)
     c.plate([(140, 35), (172, 41), (172, 73), (140, 79)], GUNMETAL, axis=0)
     c.vents((164, 46), (164, 68), 5, 10, GUNMETAL, CYAN)
-    for left, width, tall, ramp in ((116, 36, 50, ARMOUR), (76, 44, 58, ARMOUR), (34, 46, 60, ARMOUR), (18, 20, 56, CRIMSON)):
+    cowls = (116, 36, 50, ARMOUR), (76, 44, 58, ARMOUR), (34, 46, 60, ARMOUR), (18, 20, 56, CRIMSON)
+    for left, width, tall, ramp in cowls:
         c.plate(box(left, 57 - tall / 2, width, tall, 4), ramp, bevel=1, axis=0)
         c.rivets([(left + width - 4, 63 - tall / 2), (left + width - 4, 51 + tall / 2)], 7, 0.8)
     c.vents((86, 57), (108, 57), 5, 20, heat=CYAN)
@@ -135,7 +136,8 @@ def intake(c):
     lip = shape("M1 70 L2 40 Q6 4 44 1 L92 1 L129 36 L129 70 Z")
     c.plate(lip, ARMOUR, gloss=0.7, bevel=1.2, axis=0)
     with c.inside(lip):
-        c.plate(curve((22, 72), (24, 36), (50, 0, SHARP), (66, 0, SHARP), (40, 38), (38, 72)), CRIMSON, gloss=0.5, axis=0)
+        band = curve((22, 72), (24, 36), (50, 0, SHARP), (66, 0, SHARP), (40, 38), (38, 72))
+        c.plate(band, CRIMSON, gloss=0.5, axis=0)
         stripes(c, 68, 5, 40, 6)
         plating(c, 52, 44, 78, 26, 2, 4, ARMOUR)
     c.vents((62, 28), (100, 28), 8, 13, heat=FIRE, slant=20)

@@ -14,11 +14,14 @@ void pickets(Script& s) {
     wedge(s.at(110), 120);
     wedge(s.at(210), 65);
     hook(s.at(300), 65, 175);
-    wedge(s.at(430), 175);
+    scissors(s.at(380));
+    wedge(s.at(450), 175);
     hook(s.at(520), 175, 65);
     s.at(600).carrier(GunbitColor::RED, 120);
     helix(s.at(660), 120);
+    volley(s.at(740), 30, 210);
     orbit(s.at(790), 60, {280, 120});
+    scissors(s.at(880));
 }
 
 // Lightning: darts hang under the clouds for a moment, then strike.
@@ -32,8 +35,10 @@ void lightning(Script& s) {
     ribbon(s.at(1040), 170);
     strike(1150, B, -120);
     ribbon(s.at(1220), 70);
+    volley(s.at(1290), 210, 30);
     s.at(1340).column(ZAKO_STRAIGHT_2, 4, {.gap = 50});
     zigzag(s.at(1400), 70, 170, 12);
+    strike(1470, T, 135);
 }
 
 // Gunships: their needles fence off lanes, and the moths fly down the lanes. Far behind, the battleship looms.
@@ -41,10 +46,12 @@ void gunships(Script& s) {
     s.terrain({50, view::FAR_SHIP + 30}, battleship::pieces().farShip);
     s.at(1550).enemy(MIDDLE_LASER_1, R, 120);
     ribbon(s.at(1640), 120, 8, 8);
+    scissors(s.at(1700));
     s.at(1780).column(MIDDLE_LASER_1, 2, {.gap = 130});
     ribbon(s.at(1800), 120, 10, 14);
     ribbon(s.at(1930), 55, 6, 8);
     ribbon(s.at(1990), 185, 6, 8);
+    volley(s.at(2070), 30, 210);
     s.at(2100).carrier(GunbitColor::BLUE, 80);
 }
 
@@ -64,8 +71,10 @@ void fortresses(Script& s) {
     s.at(2850).enemy(MIDDLE_FORTRESS_1, R, 120);
     wedge(s.at(3010), 55, 5);
     wedge(s.at(3070), 185, 5);
+    scissors(s.at(3110));
     s.at(3180).enemy(MIDDLE_ROLLER_1, R, 30, {.tx = {290}, .ty = {120}, .type = 2});
     hook(s.at(3220), 150, 90);
+    volley(s.at(3310), 210, 30);
     s.at(3370).slant(MIDDLE_FORTRESS_1, 2, {.y = 65, .gap = 110, .every = 110});
     helix(s.at(3540), 120, 6, 24);
     zigzag(s.at(3680), 160, 80, 12);

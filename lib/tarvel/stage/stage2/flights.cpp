@@ -57,4 +57,14 @@ void wedge(Cue cue, double y, int count, double gap) {
     cue.vee(ZAKO_STRAIGHT_1, count, {.y = y, .gap = gap, .every = 9, .param = {.angle = 180, .speed = 2.4}});
 }
 
+void volley(Cue cue, double first, double last, int count) {
+    cue.slant(ZAKO_STRAIGHT_1, count,
+              {.y = first, .gap = (last - first) / (count - 1), .every = 8, .param = {.speed = 3}});
+}
+
+void scissors(Cue cue, int pairs) {
+    cue.row(ZAKO_STRAIGHT_1, pairs, {.x = 390, .y = T, .every = 12, .param = {.angle = 140, .speed = 2.6}});
+    cue.row(ZAKO_STRAIGHT_1, pairs, {.x = 390, .y = B, .every = 12, .param = {.angle = -140, .speed = 2.6}});
+}
+
 } // namespace ombrax::flights

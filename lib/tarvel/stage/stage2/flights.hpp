@@ -21,5 +21,9 @@ void ribbon(Cue cue, double y, int count = 8, double radius = 20);
 void helix(Cue cue, double y, int pairs = 7, double radius = 36);
 // Wasps in a wedge that holds its course.
 void wedge(Cue cue, double y, int count = 7, double gap = 15);
+// Wasps that enter all down the right edge, from one height to another, each straight at the dragon.
+void volley(Cue cue, double first, double last, int count = 8);
+// Wasps that pour in over the top and the bottom edge and cross in the middle of the field.
+void scissors(Cue cue, int pairs = 6);
 
 } // namespace ombrax::flights

@@ -39,7 +39,7 @@ void rooms(Script& s, const Pieces& p) {
     s.terrain({x, CEILING_Y - SLAB}, p.keelTail);
     s.terrain({x, FLOOR_Y}, p.deckTail);
 
-    s.at(s.frameAt(DUCT_X, L)).add(bgPause);
+    s.at(s.frameAt(DUCT_X, L)).add(bgDestroy);
 }
 
 // The intake: a slalom at speed, with moths to show the line through it.
@@ -63,29 +63,35 @@ void engineRoom(Script& s, const Pieces& p) {
     stand(s, CANON_NORMAL_1, {5228, CROWN_Y + 1});
     s.terrain({5350, CEILING_Y - 2}, p.hangingPiston);
     hang(s, CANON_NORMAL_1, {5378, CEILING_Y + PISTON_HEIGHT - 2});
-    stand(s, MIDDLE_HATCH_1, {5440, FLOOR_Y});
+    hang(s, MIDDLE_HATCH_1, {5460, CEILING_Y});
     s.terrain({5520, CROWN_Y}, p.piston);
-    hang(s, CANON_NORMAL_3, {5480, CEILING_Y});
+    stand(s, CANON_NORMAL_3, {5548, CROWN_Y + 1});
     turret(s, CANON_BATTLESHIP_3, {5640, view::KEEL + 120});
 
     s.at(11230).enemy(ZAKO_JUMPER_1, R, 170);
     helix(s.at(11270), 100, 6, 28);
+    volley(s.at(11370), 40, 140);
     s.at(11420).slant(ZAKO_SPIDER_1, 2, {.y = 70, .gap = 50, .every = 30});
     hook(s.at(11500), 130, 60);
+    s.at(11580).enemy(ZAKO_JUMPER_1, R, 150);
     ribbon(s.at(11650), 140, 8, 14);
+    volley(s.at(11730), 190, 100);
     s.at(11780).slant(ZAKO_SPIDER_1, 2, {.y = 140, .gap = -40, .every = 30});
     wedge(s.at(11860), 110);
     zigzag(s.at(11990), 60, 125, 12);
+    volley(s.at(12070), 50, 140);
     helix(s.at(12130), 110, 6, 28);
 }
 
 // The nest: the brood pours out of the last portal; then a gift of each colour, and silence.
 void nest(Script& s) {
     s.at(12270).vee(ZAKO_SPIDER_1, 5, {.gap = 32, .every = 26});
+    volley(s.at(12380), 190, 50, 10);
     orbit(s.at(12450), 60, {280, 120}, 16);
     orbit(s.at(12560), 180, {280, 120}, 16);
-    s.at(12720).carrier(GunbitColor::BLUE, 65).carrier(GunbitColor::RED, 100);
-    s.at(12720).carrier(GunbitColor::GREEN, 135).carrier(GunbitColor::YELLOW, 170);
+    helix(s.at(12680), 120, 8);
+    s.at(12860).carrier(GunbitColor::BLUE, 65).carrier(GunbitColor::RED, 100);
+    s.at(12860).carrier(GunbitColor::GREEN, 135).carrier(GunbitColor::YELLOW, 170);
 }
 
 } // namespace

@@ -21,6 +21,8 @@ inline constexpr double KEEL = 284;
 // The solid keel runs on into the ship as its ceiling.
 inline constexpr double CEILING_Y = KEEL_Y + 6;
 inline constexpr double INTAKE_X = 3968;
+inline constexpr int FLANK_FROM = 8100;
+inline constexpr int FLANK_UNTIL = 8920;
 inline constexpr int ARENA_FRAME = 12600;
 
 void airBattle(Script& s);

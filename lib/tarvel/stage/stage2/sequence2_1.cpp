@@ -24,8 +24,8 @@ void height(Script& s) {
     s.panY(3350, 3900, view::FAR_SHIP - view::BOW);
     s.panY(5330, 5680, view::BOW - view::DECK);
     s.panY(6700, 7250, view::DECK - view::BRIDGE);
-    s.panY(7620, 8100, view::BRIDGE - view::FLANK);
-    s.panY(8920, 9280, view::FLANK - view::KEEL);
+    s.panY(7620, FLANK_FROM, view::BRIDGE - view::FLANK);
+    s.panY(FLANK_UNTIL, 9280, view::FLANK - view::KEEL);
 }
 
 } // namespace
