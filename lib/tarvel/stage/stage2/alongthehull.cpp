@@ -111,6 +111,7 @@ void flank(Script& s, const Pieces& p) {
 
     s.at(8060).slant(ZAKO_SPIDER_1, 3, {.y = 70, .gap = 50, .every = 30});
     ribbon(s.at(8170), 120);
+    for (const double x : {2370, 2430}) turret(s, CANON_BATTLESHIP_1, {x, BELT_Y - 92});
     volley(s.at(8250), 20, 140);
     s.terrain({2440, view::FLANK + H - BUTTRESS_HEIGHT}, p.buttress);
     s.terrain({2590, view::FLANK - 1}, p.hangingButtress);
@@ -145,6 +146,7 @@ void hangars(Script& s, const Pieces& p) {
     wedge(s.at(9270), 150);
     zigzag(s.at(9400), 200, 120);
     volley(s.at(9480), 210, 120);
+    s.at(9500).enemy(ZAKO_LASER_1, R, 230, {.tx = {240}, .ty = {130}});
     s.at(9540).enemy(MIDDLE_LASER_1, R, 170);
     ribbon(s.at(9600), 170, 8, 10);
     s.at(9690).column(ZAKO_STRAIGHT_2, 3, {.y = 160, .gap = 40});

@@ -67,6 +67,7 @@ void engineRoom(Script& s, const Pieces& p) {
     s.terrain({5520, CROWN_Y}, p.piston);
     stand(s, CANON_NORMAL_3, {5548, CROWN_Y + 1});
     turret(s, CANON_BATTLESHIP_3, {5640, view::KEEL + 120});
+    for (const double y : {56, 184}) turret(s, CANON_BATTLESHIP_1, {5700, view::KEEL + y});
 
     s.at(11230).enemy(ZAKO_JUMPER_1, R, 170);
     helix(s.at(11270), 100, 6, 28);
@@ -78,6 +79,7 @@ void engineRoom(Script& s, const Pieces& p) {
     volley(s.at(11730), 190, 100);
     s.at(11780).slant(ZAKO_SPIDER_1, 2, {.y = 140, .gap = -40, .every = 30});
     wedge(s.at(11860), 110);
+    s.at(11900).enemy(MIDDLE_ROLLER_1, R, 110, {.tx = {300}, .ty = {105}, .type = 2});
     zigzag(s.at(11990), 60, 125, 12);
     volley(s.at(12070), 50, 140);
     helix(s.at(12130), 110, 6, 28);
