@@ -167,6 +167,13 @@ def tail_segment(c):
     c.lamp(blade((4, -5), (3, 19), 7), FIRE)
 
 
+@picture("asset/st1boss/boss1_sinew.png", 64, 28)
+def sinew(c):
+    """Stretched between two segments."""
+    c.outline = 1.1
+    c.hose([(-48, 0), (48, 0)], 22)
+
+
 @picture("asset/st1boss/boss1_tail2.png", 128, 84)
 def sting(c):
     """The joint is at (27, 0). Its venom is violet, so that nobody takes it for the core."""

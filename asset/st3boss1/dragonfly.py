@@ -105,6 +105,13 @@ def leg(c):
     c.joint(0, -27.5, 5.5)
 
 
+@picture("asset/st3boss1/sinew.png", 64, 12)
+def hip(c):
+    """A piston, drawn out when the body runs away from a leg."""
+    c.plate(limb([(-40, 0), (29, 0)], 4.5), STEEL.shaded(0.2))
+    c.plate(limb([(4, 0), (28, 0)], 8), CRIMSON.shaded(0.25))
+
+
 @picture("asset/st3boss1/parts6.png", 28, 72)
 def claw(c):
     c.plate(limb(curve((0, 2), (-7, 12), (-10, 24)), [4, 4, 0]), BRASS)

@@ -126,6 +126,14 @@ def segment(c):
     c.lamp(blade((22, -5), (52, -7), 6), EMBER)
 
 
+@picture("asset/st3boss2/sinew.png", 384, 116)
+def sinew(c):
+    """The bare body, stretched between two segments that speed has torn apart."""
+    c.outline = 1.1
+    hide(c, box(-230, -54, 460, 108), 56)
+    c.neon([(-230, -5), (230, -5)], MAGENTA, 1)
+
+
 @picture("asset/st3boss2/tail.png", 248, 168)
 def tail(c):
     """The hit box is the first 90 of its length."""

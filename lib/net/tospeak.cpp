@@ -46,9 +46,11 @@ void SpeechClient::readySoundComplete(const platform::HttpResponse& response) {
 }
 
 void SpeechClient::readySound() {
-    dispatcher_.send(ToSpeak::READY);
+    speaking_.cancel();
     if (voiceSpeaker) platform_.audio.disposeSound(*voiceSpeaker);
     voiceSpeaker = platform_.audio.loadSound(file());
+    if (platform_.audio.soundLength(*voiceSpeaker) <= 0) return fail();
+    dispatcher_.send(ToSpeak::READY);
     playSound();
 }
 

@@ -27,7 +27,7 @@ public:
     void loadSound(std::string_view text, int type = 1, bool synchronous = false);
 
     void readySoundComplete(const platform::HttpResponse& response);
-    // A voice that is still speaking gives way, and sends no COMPLETE.
+    // A voice that is still speaking gives way, and sends no COMPLETE. A file that cannot be played is an ERROR.
     void readySound();
     void playSound();
     void dispatchCompleteEvent();

@@ -85,9 +85,6 @@ TEST_P(DragonflyTest, IsFoughtThroughEveryModeToTheChangeOfScene) {
     fight.run();
     EXPECT_FALSE(driver);
     EXPECT_EQ(fight.count(DRAGONFLY), 0);
-
-    fight.app.dispatcher.send(StatusEvent{StatusEvent::BOSS_DESTROY_1});
-    fight.run(10);
     EXPECT_EQ(fight.timesSent("STAGE3_CHANGE_SCENE"), 1);
     EXPECT_EQ(fight.timesSent("STAGE_CLEAR_DISPLAY"), 0);
 }
@@ -126,6 +123,17 @@ TEST(Dragonfly, BanishingCanKillItAndOnlyABossAnnouncesItsDeath) {
     fight.run(20);
     EXPECT_EQ(fight.count(DRAGONFLY), 0);
     EXPECT_EQ(fight.timesSent("BOSS_DESTROY_1") + fight.timesSent("STAGE3_CHANGE_SCENE_READY"), 0);
+}
+
+TEST(DragonflyBg, TakesItsTwoListenersWithIt) {
+    DragonflyFight fight(Difficulty::NORMAL);
+    const platform::Dispatcher& dispatcher = fight.app.dispatcher;
+    const std::size_t before = dispatcher.listenerCount();
+    const auto driver = fight.spawn(ObjectAddEvent::ADD_TO_DUPLICATER, DRAGONFLY_BG, {});
+    EXPECT_EQ(dispatcher.listenerCount(), before + 2);
+    fight.app.dispatcher.send(StatusEvent::STAGE3_CHANGE_SCENE_READY);
+    fight.runUntil([&] { return !driver; }, 200);
+    EXPECT_EQ(dispatcher.listenerCount(), before);
 }
 
 TEST(DragonflyBg, SendsBlocksEvenlySpacedAndClearOfTheShip) {

@@ -139,6 +139,18 @@ TEST_F(Backgrounds, TheSunsetGrowsBeforeItTurnsAndTurnsBackBeforeItShrinks) {
     EXPECT_EQ(sunset->lastChild()->alpha, 0.4);
 }
 
+TEST_F(Backgrounds, NoTurnOrShakeBaresACornerBehindTheSunset) {
+    const auto sunset = show(STAGE3_SUNSET);
+    for (int frame = 0; frame < 6000; frame += 20) {
+        if (frame == 20) app.dispatcher.send(StatusEvent::STAGE3_BG_ROTATE_START);
+        if (frame == 2000) app.dispatcher.send(StatusEvent::STAGE3_BG_ROTATE_END);
+        step(20);
+        for (const Point corner : {Point{-7, -7}, {407, -7}, {-7, 247}, {407, 247}}) {
+            ASSERT_TRUE(covers(*sunset, 1, corner)) << frame;
+        }
+    }
+}
+
 TEST_F(Backgrounds, ThePlainSunsetHasNoCloudsAndNoGlare) {
     app.env.isHigh = false;
     const auto sunset = show(STAGE3_SUNSET);

@@ -24,6 +24,8 @@ void serve(const httplib::Request& request, httplib::Response& response) {
         response.body = "version: 1\r\nstation: \x83\x65\r\n\r\nNews.";
     } else if (path == "/text_to_utf8.php") {
         response.body = "version: 1\nstation: テ\nNews.";
+    } else if (path == "/tospeak.php" && request.get_param_value("string") == "garbled") {
+        response.body = "<h1>All is well</h1>";
     } else if (path == "/tospeak.php" && request.get_param_value("string") != "unspeakable") {
         response.body = *platform::readFile(platform::assetFolder() + "/asset_sound/android/ifx_start.ogg");
     } else if (path == "/oauth/request_token") {
@@ -118,11 +120,12 @@ TEST_F(Clients, SpeechIsFetchedPlayedAndReportedWhenItEnds) {
 
 TEST_F(Clients, AnErrorPageOrAnUnknownVoiceIsNeverPlayed) {
     SpeechClient client(host.platform(), dispatcher, log, setup);
+    client.loadSound("garbled", 1, true);
     client.loadSound("unspeakable", 1, true);
     client.loadSound("unspeakable");
     client.loadSound("fine", 4);
     host.step();
-    EXPECT_THAT(sent, ElementsAre("ToSpeak.ERROR", "ToSpeak.ERROR", "ToSpeak.ERROR"));
+    EXPECT_THAT(sent, testing::ElementsAreArray(std::vector<std::string>(4, "ToSpeak.ERROR")));
     EXPECT_THAT(host.audio.playedSounds, IsEmpty());
 }
 

@@ -20,6 +20,21 @@ Segment::Segment(World& world, Point at, std::string_view image, double scale, B
     setHit(edges);
 }
 
+Sinew::Sinew(const World& world, Segment& from, const Card& card)
+    : from_(from), img_(world.addImage(from, card.image, card.girth)), slack_(card.slack) {
+    img_.setReferencePoint(ReferencePoint::CenterLeft);
+    img_.isVisible = false;
+    from.insert(from.img);
+    from.hit.bringToFront();
+}
+
+void Sinew::reach(Point to) const {
+    const double length = calcDistance(from_.position(), to);
+    img_.isVisible = length > slack_;
+    img_.rotation = calcAngle(from_.position(), to) - from_.rotation;
+    img_.xScale = length / img_.width();
+}
+
 BossWall::BossWall(World& world, Point size, std::function<Point()> topLeft)
     : WallHitStand(world, topLeft(), {.h = size.y, .w = size.x}), topLeft_(std::move(topLeft)) {}
 

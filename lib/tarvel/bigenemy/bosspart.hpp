@@ -32,6 +32,28 @@ public:
     Image& img;
 };
 
+// For the eye only: a picture stretched from under a segment to a neighbour, so that a chain whose links lag behind
+// each other stays in one piece.
+class Sinew {
+public:
+    struct Card {
+        std::string_view image; // drawn along its x axis
+        double girth = 1;       // its scale across
+        double slack = 0;       // up to this distance the links cover the gap themselves
+    };
+
+    Sinew(const World& world, Segment& from, const Card& card);
+
+    // After the segment has been moved and turned.
+    void reach(Point to) const;
+    void snap() const { img_.isVisible = false; }
+
+private:
+    Segment& from_;
+    Image& img_;
+    double slack_;
+};
+
 // A hit-stand wall that keeps its place on a boss. Filed among the enemies it renders before the body and so trails
 // it by a frame; filed among the walls it does not.
 class BossWall final : public WallHitStand {

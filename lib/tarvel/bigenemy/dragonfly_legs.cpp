@@ -52,13 +52,16 @@ void DragonflyLegs::grow(World& world, PartsList& parts, Point body, const Timel
             if (j != TIP) segment.img.setReferencePoint(ReferencePoint::TopCenter);
             legs_[n][j] = &segment;
         }
+        hips_.emplace_back(world, *legs_[n].front(), Sinew::Card{"asset/st3boss1/sinew.png", 0.6, 4});
     }
 }
 
 void DragonflyLegs::dangle(Point body, const TimelineClip& clip) {
     for (std::size_t n = 0; n < legs_.size(); ++n) {
         const Image& anchor = clip.part(ANCHORS[n]);
-        follow(legs_[n], {body.x - 10 + 0.6 * anchor.x, body.y - 10 + 0.6 * anchor.y}, 180 + anchor.rotation);
+        const Point root{body.x - 10 + 0.6 * anchor.x, body.y - 10 + 0.6 * anchor.y};
+        follow(legs_[n], root, 180 + anchor.rotation);
+        hips_[n].reach(root);
     }
 }
 

@@ -19,6 +19,7 @@ public:
 
 private:
     std::array<Leg, 4> legs_{}; // not to be used once the death has blown them off
+    std::vector<Sinew> hips_;
 };
 
 } // namespace ombrax

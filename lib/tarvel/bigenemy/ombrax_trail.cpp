@@ -3,6 +3,13 @@
 #include "lib/tarvel/bigenemy/boss.hpp"
 
 namespace ombrax {
+namespace {
+
+constexpr double girthOf(int number) {
+    return 0.45 - 0.015 * number;
+}
+
+} // namespace
 
 void OmbraxTrail::grow(World& world, PartsList& parts, Point head) {
     auto tail = std::make_unique<Segment>(world, head, "asset/st3boss2/tail.png", 0.45, Box{-20, -20, 20, 20});
@@ -11,8 +18,11 @@ void OmbraxTrail::grow(World& world, PartsList& parts, Point head) {
     segments_.back() = &parts.add(PartType::ENEMY, std::move(tail));
     for (int i = LENGTH - 1; i >= 1; --i) {
         segments_[static_cast<std::size_t>(i - 1)] =
-            &parts.add(PartType::ENEMY, std::make_unique<Segment>(world, head, "asset/st3boss2/body.png",
-                                                                  0.45 - 0.015 * i, Box{-26, -26, 26, 26}));
+            &parts.add(PartType::ENEMY, std::make_unique<Segment>(world, head, "asset/st3boss2/body.png", girthOf(i),
+                                                                  Box{-26, -26, 26, 26}));
+    }
+    for (int i = 1; i <= LENGTH; ++i) {
+        sinews_.emplace_back(world, (*this)[i], Sinew::Card{"asset/st3boss2/sinew.png", girthOf(i), 60});
     }
 }
 
@@ -34,6 +44,7 @@ void OmbraxTrail::follow(Point head) {
         easeToward(segments_[i]->y, history_[i * SPACING].y, lag);
     }
     bend();
+    for (std::size_t i = 0; i < sinews_.size(); ++i) sinews_[i].reach(i == 0 ? head : segments_[i - 1]->position());
 }
 
 void OmbraxTrail::shield(Point head) {

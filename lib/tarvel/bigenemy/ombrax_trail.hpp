@@ -32,6 +32,7 @@ private:
 
     std::array<Segment*, LENGTH> segments_{};       // they stay until the stage ends
     std::array<Point, LENGTH * SPACING> history_{}; // newest first
+    std::vector<Sinew> sinews_;                     // from each segment to the one before
     Point past_;
     double tail_last_r_ = 0;
 };

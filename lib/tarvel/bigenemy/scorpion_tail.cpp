@@ -23,6 +23,11 @@ void ScorpionTail::grow(World& world, PartsList& parts, Point root) {
         segments_[i] = &parts.add(PartType::ENEMY, std::make_unique<Segment>(world, root, image, SCALES[i], edges));
     }
     segments_.back()->img.x = -15;
+    // Each belongs to the lower of its two segments, which is drawn first; the first also holds on to the root.
+    for (std::size_t i = 0; i < LENGTH; ++i) {
+        const std::size_t lower = i == 0 ? 0 : i - 1;
+        sinews_.emplace_back(world, *segments_[lower], Sinew::Card{"asset/st1boss/boss1_sinew.png", SCALES[lower], 8});
+    }
 }
 
 void ScorpionTail::sway(Point root, Point ship) {
@@ -65,6 +70,7 @@ void ScorpionTail::sag(Color tint) {
         segment->y += 0.05 * number;
         segment->img.fillColor = tint;
     }
+    for (const Sinew& sinew : sinews_) sinew.snap();
 }
 
 void ScorpionTail::easeTo(const Targets& targets, double divisor, double scaleDivisor) {
@@ -75,6 +81,8 @@ void ScorpionTail::easeTo(const Targets& targets, double divisor, double scaleDi
         easeToward(segment.rotation, targets[i].angle, divisor);
         easeToward(segment.img.yScale, SCALES[i] * targets[i].thickness, scaleDivisor);
     }
+    sinews_.front().reach(targets.front().at);
+    for (std::size_t i = 1; i < LENGTH; ++i) sinews_[i].reach(segments_[i]->position());
 }
 
 } // namespace ombrax

@@ -36,7 +36,8 @@ private:
     void easeTo(const Targets& targets, double divisor, double scaleDivisor);
 
     std::array<Segment*, LENGTH> segments_{}; // they stay until the stage ends
-    double swayPhase_ = 0;                    // radians
+    std::vector<Sinew> sinews_;
+    double swayPhase_ = 0; // radians
     Target pierce_;
 };
 

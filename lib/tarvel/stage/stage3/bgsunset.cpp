@@ -55,10 +55,17 @@ public:
 private:
     enum class Move { Normal, Roll, RollEnd };
 
-    Image& addBackdrop() {
-        Image& picture = addImage("asset/st3bg/sunset_bg1.jpg");
-        picture.setSize(800, 480);
-        return picture;
+    // At rest the picture only just fills the field. Its mirror images around it fill what a shake or a turn bares.
+    Group& addBackdrop() {
+        Group& backdrop = add<Group>();
+        for (const double row : {-1, 0, 1}) {
+            for (const double column : {-1, 0, 1}) {
+                Image& tile = world.addImage(backdrop, "asset/st3bg/sunset_bg1.jpg", 1, {800 * column, 480 * row});
+                tile.setSize(800, 480);
+                tile.setScale(column == 0 ? 1 : -1, row == 0 ? 1 : -1);
+            }
+        }
+        return backdrop;
     }
 
     void addSea() {
@@ -110,7 +117,7 @@ private:
         }
     }
 
-    // It turns only once it has grown enough to fill the field's corners.
+    // It turns only once it has nearly grown to its full size.
     void roll() {
         zoomToward(ROLL_SCALE, 300);
         if (ROLL_SCALE - xScale <= 0.1) rotation = mod(rotation + ROLL_SPEED, 360.0);
@@ -126,9 +133,9 @@ private:
         yScale = xScale;
     }
 
-    Image& backdrop_ = addBackdrop();
+    Group& backdrop_ = addBackdrop();
     Image& waterface_ = addImage("asset/st3bg/sunset_sea_waterface.png", 1, {6, 185});
-    Image* glare_ = nullptr; // the backdrop again, added over everything
+    Group* glare_ = nullptr; // the backdrop again, added over everything
     Move move_flag_ = Move::Normal;
 };
 
