@@ -5,7 +5,7 @@ import numpy as np
 from art import *
 from asset.cmbg._air import *
 
-LIMESTONE = Ramp("#14222a", "#44575a", "#87968a", "#bfc7ac", "#eef0d6")
+LIMESTONE = Ramp("#14222a", "#526160", "#a2a994", "#d8d6b6", "#fbf6dc")
 BASALT = Ramp("#08141c", "#1b3038", "#395459", "#64827f", "#a9c4b6")
 BRONZE = BRASS.toward(VERDIGRIS.dark, 0.2)
 CORAL = Ramp("#2c1226", "#6b2c4a", "#b05670", "#df8f92", "#ffd9c6")
@@ -30,7 +30,7 @@ def drawn(width, height, draw):
     return halved(render(c, 2))
 
 
-def aged(image, seed, moss=0.5):
+def aged(image, seed, moss=0.42):
     """Pitted, streaked and overgrown. Lights and outlines stay as they are."""
     height, width = image.shape[:2]
     pits = noise(width, height, 22, seed, 5, 0.72)

@@ -4,7 +4,7 @@ from art import *
 from asset.cmbg._masonry import arch, wheel
 from asset.st3bg._temple import *
 
-MURK = "#0b3440"
+MURK = "#092e3c"
 KELP = MOSS.toward(DEPTHS.light, 0.3)
 
 
@@ -16,7 +16,7 @@ def scenery(name, width, height, murk=0.6, **extra):
 
         @painting(f"asset/st3bg/wall_{name}.png", width * 2, height * 2)
         def paint(w, h):
-            image = aged(drawn(w, h, lambda c: draw(c, seeded(seed), **extra)), seed, 0.7)
+            image = aged(drawn(w, h, lambda c: draw(c, seeded(seed), **extra)), seed, 0.3)
             glowing = smoothstep(0.25, 0.6, image[..., 2] - image[..., 0])
             return tinted(image, MURK, murk * (1 - 0.3 * glowing))
 
@@ -42,12 +42,12 @@ def voussoirs(c, rng, opening):
         c.seam([polar(side * 3.7, opening.heading(t) + 90, opening.at(t)) for side in (1, -1)], BASALT)
 
 
-@scenery("hall_window", 129, 240, 0.66, window=True)
-@scenery("hall_tablet", 129, 240, 0.66, window=False)
+@scenery("hall_window", 129, 240, 0.7, window=True)
+@scenery("hall_tablet", 129, 240, 0.7, window=False)
 def hall(c, rng, window):
     opening = arch(64, 44, 72, 186)
-    around = [(64, 186), *opening[::-1][1:], opening[0], (64, 186), (64, 241), (-1, 241), (-1, -1), (130, -1), (130, 241), (64, 241)]
-    with c.inside([(64, 186), opening[-1], *around[1:]] if window else box(-1, -1, 131, 242)):
+    face = [(64, 241), (-1, 241), (-1, -1), (130, -1), (130, 241), (64, 241)]
+    with c.inside([(64, 186), *opening[::-1], (64, 186), *face] if window else face):
         c.fill(box(0, 0, 129, 240), BASALT.deep)
         for y in range(0, 240, 15):
             course(c, rng, -8, y, 146, 15, 28, BASALT)

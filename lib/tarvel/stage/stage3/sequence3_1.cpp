@@ -1,11 +1,13 @@
 #include "lib/tarvel/stage/stage3/sequence3_1.hpp"
 
+#include "lib/tarvel/stage/stage2/flights.hpp"
 #include "lib/tarvel/stage/stage3/maze.hpp"
 #include "lib/util/mathutil.hpp"
 
 namespace ombrax::sequence3_1 {
 
 using namespace vocabulary;
+using namespace flights;
 using namespace ruins;
 using enum GunbitColor;
 
@@ -38,25 +40,26 @@ void scroll(Script& s) {
     s.rampX({13000, -0.6}, {13100, -0.5});
 }
 
-// Two strands that cross and recross along one line of fire.
-void braid(Cue at, double y, int length, double radius = 26) {
-    for (const double side : {radius, -radius}) {
-        at.row(ZAKO_SIN_1, length, {.y = y, .every = 12, .param = {.radius = side, .sinspeed = 0.05}});
-    }
-}
-
-// A snake that enters from the right, circles once, and leaves to the left. `sense` 1 is clockwise.
-void coil(Cue at, Point centre, double radius, double sense, int length = 16) {
-    std::vector<Point> path{{R, centre.y + sense * radius}};
-    for (int angle = 90; angle <= 450; angle += 30) path.push_back(centre + calcMovement(sense * angle, radius));
-    path.push_back({L - 20, path.back().y});
-    at.snake(path, {.num = length, .speed = 3});
-}
-
 // A snake that folds back and forth down or up the right half of the field, and leaves as it came.
 void switchback(Cue at, double fromY, double toY, int length = 16) {
     const double middle = (fromY + toY) / 2;
     at.snake({{R, fromY}, {210, fromY}, {340, middle}, {210, toY}, {R + 20, toY}}, {.num = length, .speed = 3});
+}
+
+// Two snakes that drop in from above and below, cross in front of the ship, and leave behind it.
+void crossover(Cue at, double x, int length = 12) {
+    for (const double side : {1, -1}) {
+        const auto off = [&](double distance) { return H / 2 + side * distance; };
+        at.snake({{x, off(140)}, {x, off(50)}, {x - 110, off(-70)}, {L - 20, off(-100)}},
+                 {.num = length, .speed = 2.5});
+    }
+}
+
+// Hunters that close in from above and below.
+void pincer(Cue at, int pairs) {
+    for (int i = 0; i < pairs; ++i) {
+        for (const double y : {T, B}) at.after(i * 20).enemy(ZAKO_HOMING_1, 240 + i * 32, y);
+    }
 }
 
 void dart(Cue at, double y, int length) {
@@ -73,13 +76,14 @@ void gunner(Cue at, double y) {
 
 // Open water: shoals to warm the rate up on.
 void shoals(Script& s) {
-    braid(s.at(110), 120, 8);
+    helix(s.at(110), 120, 8, 26);
     s.at(200).carrier(YELLOW, 120);
-    coil(s.at(300), {270, 90}, 55, -1);
-    coil(s.at(450), {270, 150}, 55, 1);
-    braid(s.at(640), 70, 7);
-    braid(s.at(760), 160, 7);
-    s.at(900).vee(ZAKO_STRAIGHT_2, 5, {.y = 105, .gap = 32});
+    orbit(s.at(300), 35, {270, 90}, 16);
+    orbit(s.at(450), 205, {270, 150}, 16);
+    crossover(s.at(600), 340);
+    helix(s.at(720), 70, 7, 26);
+    helix(s.at(800), 160, 7, 26);
+    s.at(900).vee(ZAKO_STRAIGHT_2, 7, {.y = 105, .gap = 28});
 }
 
 // Guns on pillars of every height: each must be met on its own level.
@@ -98,18 +102,21 @@ void colonnade(Script& s, Site site) {
     for (const double x : {1053, 1127}) site.mount(CANON_NORMAL_1, {x, FLOOR - 33});
 
     s.at(1050).uturns(Edge::Right, 50);
-    braid(s.at(1230), 60, 8, 20);
+    s.at(1130).uturns(Edge::Top, 280);
+    helix(s.at(1260), 60, 8, 20);
     s.at(1400).slant(ZAKO_HOMING_1, 5, {.y = 20, .gap = 20});
     s.at(1500).row(ZAKO_SIN_1, 12, {.y = 55, .every = 10});
+    ambush(s.at(1480), 25, 80, 16);
     gunner(s.at(1640), 40);
     gunner(s.at(1680), 85);
-    coil(s.at(1830), {250, 80}, 55, -1, 20);
-    s.at(2050).vee(ZAKO_STRAIGHT_1, 5, {.y = 70});
-    braid(s.at(2170), 70, 9);
+    orbit(s.at(1830), 25, {250, 80}, 20);
+    s.at(1960).uturns(Edge::Top, 330);
+    s.at(2050).vee(ZAKO_STRAIGHT_1, 7, {.y = 80});
+    helix(s.at(2170), 70, 9, 26);
     s.at(2330).carrier(RED, 90);
 }
 
-// Beams bar the hall. A lone one must be shot out; later ones may also be passed in the shadow of a lintel.
+// Beams bar the hall. They are shot out, or passed in the shadow of a lintel.
 void hallOfBeams(Script& s, Site site) {
     site.floor({0, FLOOR}, 8);
     site.ceiling({0, CEILING}, 8);
@@ -118,25 +125,33 @@ void hallOfBeams(Script& s, Site site) {
     site.hang(SHORT_PENDANT, {24, CEILING});
     site.mount(CANON_NORMAL_2, site.stand(BASTION, {192, FLOOR}));
     site.mountUnder(CANON_NORMAL_2, {340, CEILING});
-    site.stand(LINTEL, {340, 130});
-    site.mount(CANON_NORMAL_2, {490, FLOOR});
-    site.mount(CANON_NORMAL_1, site.stand(LINTEL, {490, 146}));
-    site.mountUnder(CANON_NORMAL_2, site.hang(KEYSTONE, {650, CEILING}));
-    site.mount(CANON_NORMAL_1, {720, FLOOR});
-    site.mount(CANON_NORMAL_2, {800, FLOOR});
-    site.mountUnder(CANON_NORMAL_2, {870, CEILING});
-    site.mount(CANON_NORMAL_2, site.stand(SHORT_PILLAR, {960, FLOOR}));
+    site.stand(LINTEL, {340, 132});
+    site.stand(SHORT_PILLAR, {482, FLOOR});
+    site.mount(CANON_NORMAL_2, {530, FLOOR});
+    site.mount(CANON_NORMAL_1, site.stand(LINTEL, {530, 134}) + Point{28, 0});
+    site.mountUnder(CANON_NORMAL_2, site.hang(KEYSTONE, {690, CEILING}));
+    site.mount(CANON_NORMAL_1, {750, FLOOR});
+    site.mount(CANON_NORMAL_2, {810, FLOOR});
+    site.mountUnder(CANON_NORMAL_2, {880, CEILING});
+    site.mount(CANON_NORMAL_2, site.stand(BASTION, {975, FLOOR}));
+    for (const double x : {110, 440}) site.mountUnder(CANON_NORMAL_1, {x, CEILING});
 
     dart(s.at(2520), 120, 12);
-    braid(s.at(2680), 120, 6, 20);
+    helix(s.at(2680), 120, 6, 20);
+    s.at(2810).vee(ZAKO_HOMING_1, 5, {.y = 100});
+    gunner(s.at(2900), 70);
     s.at(2960).row(ZAKO_SIN_1, 8, {.y = 75});
     s.at(3130).row(ZAKO_SIN_1, 10, {.y = 170, .every = 10});
+    s.at(3200).slant(ZAKO_STRAIGHT_1, 6, {.y = 50, .gap = 12});
     s.at(3300).uturns(Edge::Right, 70);
-    s.at(3480).column(ZAKO_STRAIGHT_2, 3, {.gap = 50});
-    braid(s.at(3620), 150, 8, 20);
+    s.at(3480).column(ZAKO_STRAIGHT_2, 4, {.gap = 40});
+    helix(s.at(3620), 150, 8, 20);
+    roller(s.at(3650), FANS, {330, 150});
+    s.at(3760).column(ZAKO_HOMING_1, 5, {.gap = 30});
     dart(s.at(3830), 186, 14);
     dart(s.at(3960), 52, 14);
-    braid(s.at(4110), 100, 7);
+    s.at(3900).enemy(MIDDLE_LASER_1, R, 105);
+    helix(s.at(4110), 100, 7, 26);
 }
 
 // The hall steps down under the city. Hatches open above and below, and spiders come along the wall.
@@ -149,19 +164,24 @@ void grandStair(Script& s, Site site) {
     }
     step(1).mountUnder(MIDDLE_HATCH_1, {70, CEILING});
     step(2).mount(MIDDLE_HATCH_1, step(2).stand(SHORT_PILLAR, {64, FLOOR}));
-    for (const double x : {30, 64, 98}) step(3).mountUnder(CANON_NORMAL_3, {x, CEILING});
+    for (const double x : {20, 108}) step(3).mountUnder(CANON_NORMAL_3, {x, CEILING});
+    step(3).place(CANON_BATTLESHIP_2, MEDALLION);
     step(4).mount(CANON_NORMAL_1, step(4).stand(SHORT_PILLAR, {64, FLOOR}));
     step(5).mountUnder(MIDDLE_HATCH_1, {40, CEILING});
     step(5).mount(MIDDLE_HATCH_1, step(5).stand(BASTION, {80, FLOOR}));
-    step(6).mountUnder(CANON_NORMAL_1, step(6).hang(SHORT_PENDANT, {104, CEILING}));
+    step(6).place(CANON_BATTLESHIP_3, MEDALLION);
+    step(6).stand(STUMP, {84, FLOOR});
 
     s.at(4330).slant(ZAKO_SPIDER_1, 2, {.y = 120, .gap = 40, .every = 40});
-    braid(s.at(4540), 130, 7, 20);
-    s.at(4720).vee(ZAKO_SPIDER_1, 3, {.y = 150, .gap = 32, .every = 30});
+    s.at(4440).uturns(Edge::Right, 150);
+    helix(s.at(4590), 130, 8, 20);
+    s.at(4720).vee(ZAKO_SPIDER_1, 5, {.y = 150, .gap = 20, .every = 30});
     switchback(s.at(4880), 100, 170);
+    s.at(5010).vee(ZAKO_HOMING_1, 7, {.y = 140, .gap = 18});
     s.at(5130).row(ZAKO_SIN_1, 10, {.y = 125, .every = 10});
-    s.at(5320).vee(ZAKO_SPIDER_1, 3, {.y = 150, .gap = 28, .every = 30});
-    s.at(5480).carrier(BLUE, 130).after(70).carrier(GREEN, 170);
+    s.at(5320).vee(ZAKO_SPIDER_1, 5, {.y = 150, .gap = 20, .every = 30});
+    helix(s.at(5400), 150, 8, 20);
+    s.at(5540).carrier(BLUE, 110).after(120).carrier(GREEN, 170);
 }
 
 // The floor falls away and the whole city turns, once in 2400 frames. So do the blocks, each better armed than the
@@ -172,20 +192,28 @@ void whirl(Script& s) {
     };
     s.at(5650).add(bgRotateStart);
     block(5720, 120, BARE, 0.5);
-    coil(s.at(5800), {290, 120}, 70, 1, 24);
+    orbit(s.at(5800), 190, {290, 120}, 24);
+    crossover(s.at(5930), 370);
     block(6000, 45, ONE_GUN, 0.6);
     block(6060, 195, ONE_GUN, -0.6);
-    braid(s.at(6090), 120, 10);
+    helix(s.at(6090), 120, 10, 26);
+    pincer(s.at(6220), 5);
     s.at(6270).enemy(MIDDLE_ROCK_1, R, 70);
     block(6480, 120, TWO_LASERS, 0.2, 100);
     s.at(6400).uturns(Edge::Right, 200).after(150).uturns(Edge::Right, 35);
-    coil(s.at(6740), {260, 120}, 75, -1, 24);
+    roller(s.at(6560), HOMING, {340, 45});
+    s.at(6640).column(ZAKO_STRAIGHT_2, 5, {.gap = 48});
+    orbit(s.at(6740), 45, {260, 120}, 24);
     s.at(6850).enemy(MIDDLE_ROCK_1, R, 150);
     block(6880, 40, ONE_GUN, -0.6);
+    s.at(6920).uturns(Edge::Bottom, 290);
     block(7150, 130, FOUR_LASERS, 0.2);
-    braid(s.at(7020), 190, 7, 20);
-    braid(s.at(7260), 45, 7, 20);
-    s.at(7430).vee(ZAKO_HOMING_1, 7, {.gap = 30});
+    helix(s.at(7020), 190, 7, 20);
+    helix(s.at(7260), 45, 7, 20);
+    ambush(s.at(7200), 215, 170, 16);
+    gunner(s.at(7330), 30);
+    gunner(s.at(7330), 210);
+    pincer(s.at(7430), 6);
     switchback(s.at(7570), 50, 190, 20);
     s.at(7720).carrier(YELLOW, 120);
 }
@@ -201,10 +229,13 @@ void seal(Script& s, Site site) {
     for (const double angle : {135, 225}) site.place(CANON_BATTLESHIP_1, HUB + calcMovement(angle, 72));
     for (const double angle : {45, 315}) site.place(CANON_BATTLESHIP_3, HUB + calcMovement(angle, 72));
 
-    coil(s.at(8120), HUB, 84, 1, 24);
-    roller(s.at(8270), FANS, {300, 65});
-    roller(s.at(8400), HOMING, {300, 175});
-    coil(s.at(8520), HUB, 84, -1, 24);
+    orbit(s.at(8120), 204, HUB, 24);
+    roller(s.at(8200), FANS, {300, 65});
+    roller(s.at(8230), FANS, {300, 175});
+    pincer(s.at(8300), 5);
+    helix(s.at(8350), 120, 10, 60);
+    roller(s.at(8440), HOMING, HUB);
+    orbit(s.at(8540), 36, HUB, 24);
     s.at(8720).carrier(RED, 120);
 }
 
@@ -214,27 +245,34 @@ void slidingMaze(Script& s, Site site) {
     site.ceiling({416, Maze::CEILING}, 11);
     site.backdrop(416, 11, {TABLET, WINDOW, TABLET});
     const Maze maze(s, site, 8800, 11000);
+    // Each rail lies within one bay, so that its blocks are drawn wholly over the floor and the ceiling.
     maze.piston(480, 0, "v^");
-    maze.door(650);
+    maze.door(640);
     maze.shuttle(850, 0);
     maze.shuttle(850, 3);
     maze.gate(990, 0, "v^");
-    maze.gate(1150, 2, "^v");
-    maze.gate(1310, 0, "vv^^");
-    maze.gate(1460, 2, "^^vv");
-    maze.gate(1610, 1, "v^^v");
+    maze.gate(1140, 2, "^v");
+    maze.gate(1340, 0, "vv^^");
+    maze.gate(1490, 2, "^^vv");
+    maze.gate(1645, 1, "v^^v");
     site.mount(CANON_NORMAL_1, {560, Maze::FLOOR});
-    site.mountUnder(CANON_NORMAL_3, {1070, Maze::CEILING});
-    site.mount(CANON_NORMAL_3, {1385, Maze::FLOOR});
+    site.mountUnder(CANON_NORMAL_1, {720, Maze::CEILING});
+    site.mountUnder(CANON_NORMAL_3, {1065, Maze::CEILING});
+    site.place(CANON_BATTLESHIP_2, MEDALLION + Point{416 + 6 * BAY, 0});
+    site.mount(MIDDLE_HATCH_1, {1240, Maze::FLOOR});
+    site.mount(CANON_NORMAL_1, {1415, Maze::FLOOR});
+    site.mountUnder(CANON_NORMAL_1, {1568, Maze::CEILING});
 
-    braid(s.at(8880), 160, 7);
+    helix(s.at(8880), 160, 7, 26);
     s.at(9100).row(ZAKO_SIN_1, 8);
     dart(s.at(9290), 120, 14);
-    braid(s.at(9440), 120, 8);
+    helix(s.at(9440), 120, 8, 26);
     s.at(9640).carrier(GREEN, 120);
+    roller(s.at(9850), HOMING, {330, 90});
+    roller(s.at(10480), HOMING, {330, 150});
     for (int frame = 9760; frame < 10900; frame += 380) {
         s.at(frame).row(ZAKO_SIN_1, 8, {.every = 16, .param = {.radius = 40, .sinspeed = 0.03, .speed = 1.5}});
-        s.at(frame + 210).column(ZAKO_HOMING_1, 3, {.gap = 50});
+        s.at(frame + 210).column(ZAKO_HOMING_1, 5, {.gap = 45});
     }
 }
 
@@ -251,11 +289,12 @@ void sluice(Script& s, Site site) {
         const bool isOver = turn % 2 == 0;
         isOver ? site.stand(TALL_PILLAR, {x, BED}) : site.hang(TALL_PENDANT, {x, ROOF});
         lure(x, isOver ? 80 : 160);
+        site.reaching(x + 60).row(ZAKO_STRAIGHT_1, 3, {.y = isOver ? 50.0 : 190.0, .every = 8});
     }
     site.stand(SHORT_PILLAR, {x, BED});
     site.hang(SHORT_PENDANT, {x, ROOF});
     lure(x, 120);
-    braid(s.at(10930), 120, 6, 20);
+    helix(s.at(10930), 120, 6, 20);
 }
 
 // Everything the city has left, over its last altar.
@@ -266,16 +305,22 @@ void lastCourt(Script& s, Site site) {
     site.mount(CANON_NORMAL_1, site.stand(SHORT_PILLAR, {480, FLOOR}));
     site.place(ST3_MOVEWALL_1, {470, 50}, {.rotation = 90, .rspeed = 0.25, .type = TWO_LASERS});
 
+    s.at(11790).vee(ZAKO_STRAIGHT_2, 7, {.y = 100, .gap = 24});
     s.at(11900).column(MIDDLE_LASER_1, 2, {.y = 85, .gap = 80});
-    braid(s.at(12050), 90, 10);
+    helix(s.at(12020), 90, 10, 26);
+    roller(s.at(12080), FANS, {320, 45});
     s.at(12180).enemy(MIDDLE_FORTRESS_1, R, 70);
-    s.at(12300).uturns(Edge::Top, 300);
-    roller(s.at(12420), FANS, {310, 120});
+    s.at(12260).uturns(Edge::Top, 300).after(40).uturns(Edge::Top, 240);
+    roller(s.at(12380), FANS, {310, 120});
+    s.at(12450).enemy(MIDDLE_FORTRESS_1, R, 165);
     s.at(12540).vee(ZAKO_STRAIGHT_2, 5, {.gap = 30});
-    coil(s.at(12640), {280, 120}, 70, 1, 24);
-    braid(s.at(12780), 80, 10);
-    braid(s.at(12860), 160, 10);
-    s.at(13000).vee(ZAKO_SIN_1, 11, {.gap = 18, .every = 10});
+    roller(s.at(12600), HOMING, {320, 190});
+    ambush(s.at(12620), 215, 150, 16);
+    orbit(s.at(12640), 190, {280, 120}, 24);
+    s.at(12720).column(MIDDLE_LASER_1, 2, {.gap = 150});
+    helix(s.at(12800), 120, 10, 26);
+    crossover(s.at(12930), 360, 16);
+    s.at(13040).vee(ZAKO_SIN_1, 11, {.gap = 18, .every = 10});
 }
 
 // It backs in along the top from behind the ship. Signs blink in its lane, and prey draws the ship below it.

@@ -15,13 +15,12 @@ constexpr double KELP_HEIGHT = 84;
 constexpr double CORAL_HEIGHT = 44;
 constexpr double SUNK = 1; // a piece's foot is let into what it stands on
 
-// All the stone lies behind the enemies, so that none of them comes out of hiding, and behind the sliding blocks.
 TerrainPiece floorOf(std::string_view img) {
-    return {img, BAY, {{0, FLOOR_LIP, BAY, 128}}, addBg5};
+    return {img, BAY, {{0, FLOOR_LIP, BAY, 128}}};
 }
 
 TerrainPiece ceilingOf(std::string_view img) {
-    return {img, BAY, {{0, 0, BAY, CEILING_DEPTH}}, addBg5};
+    return {img, BAY, {{0, 0, BAY, CEILING_DEPTH}}};
 }
 
 const std::array FLOORS{floorOf("asset/st3bg/wall1.png"), floorOf("asset/st3bg/wall1_arcade.png"),
@@ -46,18 +45,18 @@ double footOf(EnemyType kind) {
 
 } // namespace
 
+// What a beam starts from or ends on covers it. The rest lies behind the enemies, so that it hides none.
 const TerrainPiece SHORT_PILLAR{"asset/st3bg/wall_pillar_short.png", 44, {{3, 2, 41, 8}, {9, 8, 35, 52}}, addBg4};
 const TerrainPiece TALL_PILLAR{"asset/st3bg/wall_pillar_tall.png", 44, {{3, 2, 41, 8}, {9, 8, 35, 92}}, addBg4};
 const TerrainPiece STUMP{"asset/st3bg/wall_stump.png", 76, {{9, 11, 34, 48}, {49, 24, 69, 48}}, addBg4};
-const TerrainPiece ALTAR{
-    "asset/st3bg/wall_altar.png", 144, {{46, 2, 98, 20}, {24, 20, 120, 38}, {3, 38, 141, 54}}, addBg4};
+const TerrainPiece ALTAR{"asset/st3bg/wall_altar.png", 144, {{46, 2, 98, 20}, {24, 20, 120, 38}, {3, 38, 141, 54}}};
 const TerrainPiece COLOSSUS{"asset/st3bg/wall_colossus.png", 96, {{13, 16, 80, 92}}, addBg4};
-const TerrainPiece BASTION{"asset/st3bg/wall_bastion.png", 80, {{3, 2, 77, 60}}, addBg4};
-const TerrainPiece LINTEL{"asset/st3bg/wall_lintel.png", 96, {{3, 2, 93, 19}, {10, 19, 86, 26}}, addBg4};
+const TerrainPiece BASTION{"asset/st3bg/wall_bastion.png", 80, {{3, 2, 77, 60}}};
+const TerrainPiece LINTEL{"asset/st3bg/wall_lintel.png", 96, {{3, 2, 93, 19}, {10, 19, 86, 26}}};
 
 const TerrainPiece SHORT_PENDANT{"asset/st3bg/wall_pendant_short.png", 44, {{9, 0, 35, 44}, {3, 44, 41, 50}}, addBg4};
 const TerrainPiece TALL_PENDANT{"asset/st3bg/wall_pendant_tall.png", 44, {{9, 0, 35, 84}, {3, 84, 41, 90}}, addBg4};
-const TerrainPiece KEYSTONE{"asset/st3bg/wall_keystone.png", 80, {{3, 0, 77, 58}}, addBg4};
+const TerrainPiece KEYSTONE{"asset/st3bg/wall_keystone.png", 80, {{3, 0, 77, 58}}};
 
 const TerrainPiece COLONNADE{"asset/st3bg/wall_colonnade.png", BAY, {}, addBg1};
 const TerrainPiece WINDOW{"asset/st3bg/wall_hall_window.png", BAY, {}, addBg1};

@@ -1,11 +1,10 @@
-// The stonework of the drowned ruins, and a way to build with it. Every picture's path begins with PICTURES.
+// The stonework of the drowned ruins, and a way to build with it. Its pictures are asset/st3bg/wall*.
 #pragma once
 
 #include "lib/tarvel/stage/common/script.hpp"
 
 namespace ombrax::ruins {
 
-inline constexpr std::string_view PICTURES = "asset/st3bg/wall";
 inline constexpr double BAY = 128; // the width of a floor, a ceiling or a backdrop
 
 // Solids that stand on a floor, or float.
@@ -14,6 +13,7 @@ extern const TerrainPiece SHORT_PILLAR, TALL_PILLAR, STUMP, ALTAR, COLOSSUS, BAS
 extern const TerrainPiece SHORT_PENDANT, TALL_PENDANT, KEYSTONE;
 // Backdrops, one bay wide and as tall as the field.
 extern const TerrainPiece COLONNADE, WINDOW, TABLET;
+inline constexpr Point MEDALLION{64, 80}; // on a tablet: a seat for a turret
 // Other scenery.
 extern const TerrainPiece PIER, SEAL, UPRIGHT_RAIL, LEVEL_RAIL;
 
