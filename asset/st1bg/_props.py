@@ -5,7 +5,7 @@ from asset.st1bg._rock import LICHEN, TURF
 
 RELIC = BRASS.toward(OCHRE.dark, 0.3)
 PIPE = VERDIGRIS.toward(OCHRE.dark, 0.3)
-ASHLAR = BONE.toward(OCHRE.mid, 0.35)
+ASHLAR = BONE.toward(OCHRE.light, 0.4)
 AMETHYST = PLUM.toward(COBALT.mid, 0.25)
 
 
@@ -48,7 +48,7 @@ def toadstools(c, x, y, seed):
 
 def crystals(c, x, y, size, angle, seed):
     rng = seeded(seed)
-    c.glow(*polar(size * 0.4, angle, (x, y)), size * 1.7, VIOLET, 0.55, hot=False)
+    c.glow(*polar(size * 0.4, angle, (x, y)), size * 1.5, VIOLET, 0.4, hot=False)
     for turn, share in ((-52, 0.55), (48, 0.6), (-24, 0.85), (22, 0.75), (0, 1)):
         length, half = size * share * rng.uniform(0.85, 1.1), size * 0.13
         with c.at(x, y, angle + turn):
@@ -59,7 +59,11 @@ def crystals(c, x, y, size, angle, seed):
 
 
 def gear(c, x, y, radius, ramp=RELIC):
-    with c.at(x, y, x * 7):
+    """A wheel of the old machines, in the hollow that weather has opened around it."""
+    hollow = ellipse(x, y, radius + 3).roughened(1.1, int(x), 5)
+    c.line(hollow.moved(0.5, 0.7), ramp.light, 0.8, 0.5, closed=True)
+    c.fill(hollow, mix(ramp.deep, INK))
+    with c.inside(hollow), c.at(x + radius * 0.1, y + radius * 0.16, x * 7):
         for _ in c.around(int(radius * 0.5) + 7):
             c.plate(box(radius * 0.85, -1.9, radius * 0.15 + 2.6, 3.8, 0.7), ramp, 0.3, 0.4)
         c.plate(ellipse(0, 0, radius), ramp, 0.3, 0.5, flat=True)
@@ -67,6 +71,7 @@ def gear(c, x, y, radius, ramp=RELIC):
             c.fill(sector(0, 0, radius * 0.36, radius * 0.74, 10, 50), ramp.deep)
             c.rivet(radius * 0.86, 0, 0.6, ramp)
         c.joint(0, 0, radius * 0.24, PIPE)
+    c.fill(hollow, c.linear((x - radius * 0.6, y - radius), (x + radius * 0.2, y + radius * 0.4), [(0, INK, 0.75), (1, INK, 0)]))
 
 
 def conduit(c, left, right, y, lamp=None):
@@ -88,7 +93,7 @@ def masonry(c, left, right, top, courses, seed):
         x, end = left + course * rng.uniform(3, 9), right - course * rng.uniform(3, 9)
         while x < end - 4:
             width = min(rng.uniform(11, 20), end - x)
-            ramp = ASHLAR.shaded(rng.uniform(0, 0.16) + course * 0.13)
+            ramp = ASHLAR.shaded(rng.uniform(0, 0.12) + course * 0.09)
             c.plate(box(x, top + course * 7, width, 7, 0.8).roughened(0.22, seed + int(x), 2), ramp, 0, 0.5, flat=True)
             if course == 0 and width > 10:
                 c.seam([(x + 3, top + 5), (x + 3, top + 2.4), (x + width - 3, top + 2.4), (x + width - 3, top + 4.6), (x + 6, top + 4.6)], ramp, 0.4)

@@ -89,7 +89,10 @@ def boulders(seed, size):
 
 
 def rock(outline, seed=0, gloom=0.0, size=(30, 40), ink=0.9, turf=1.0):
-    """Sunlit sandstone under turf where `gloom` (a number or a field) is 0, basalt under lichen where it is 1."""
+    """Sunlit sandstone under turf where `gloom` (a number or a field) is 0, basalt under lichen where it is 1.
+
+    `turf`, also a number or a field, is the thickness of that cover.
+    """
     relief, shade = boulders(seed, size)
     bed = Y * ZOOM + grain((320, 200), 1, 2) * 22 + shade * 5
     levels = np.clip(bed + 100, 0, 799).astype(int)
@@ -99,22 +102,22 @@ def rock(outline, seed=0, gloom=0.0, size=(30, 40), ink=0.9, turf=1.0):
     # Clefts notch the flanks and undersides; the tops stay level for whatever stands on them.
     nominal = blur(drawn(lambda c: c.fill(outline, WHITE))[..., 3], 3.5)
     level = smoothstep(0.04, 0.1, np.gradient(nominal, axis=0))
-    notches = np.tanh((blur(relief, 1) - blur(relief, 7)) / 4) * (0.3 - 0.24 * level)
+    notches = np.tanh((blur(relief, 1) - blur(relief, 7)) / 4) * (0.38 - 0.32 * level)
     body = np.clip(blur((nominal + notches + grain(20, 4) * 0.26 > 0.47).astype(np.float32), 0.7) * 1.5 - 0.25, 0, 1)
 
-    form = blur(relief, 0.6) + 12 * blur(body, 4) + 44 * blur(body, 15)
+    form = blur(relief, 0.6) + 12 * blur(body, 4) + 30 * blur(body, 15)
     down, across = np.gradient(form)
     sun = (0.58 * across + 0.66 * down + 0.5) / np.sqrt(1 + across**2 + down**2)
     shadow = np.max([shifted(form, step * 2 // 3, step) - step * 0.75 for step in range(2, 16, 2)], 0) - form
     hollow = np.tanh((blur(relief, 3) - relief) / 2.5)
     tone = 0.36 + 0.42 * sun - 0.15 * smoothstep(0, 2.5, shadow) - 0.13 * hollow + 0.1 * shade + 0.16 * (bands - 0.5)
-    tone = tone + 0.06 - 0.24 * smoothstep(0.6, 1, blur(shifted(body, 8, 12), 18))
+    tone = tone + 0.06 - 0.2 * smoothstep(0.6, 1, blur(shifted(body, 8, 12), 18)) + 0.07 * gloom * smoothstep(130, 90, Y)
 
     cap = np.zeros_like(body)
-    if turf:
+    if np.any(turf):
         reach = turf * (8 + grain((46, 200), 5, 2) * 13 + grain((5, 200), 6, 2) * 9) * smoothstep(0.25, 0.7, blur(level * 4 * nominal * (1 - nominal), 5) * 2.2)
         sunk = sum(shifted(body, 0, step) for step in range(22))
-        cap = smoothstep(0.7, -0.7, sunk - reach) * body
+        cap = smoothstep(0.7, -0.7, sunk - reach) * body * smoothstep(0, 0.3, turf)
         tone = tone - 0.26 * blur(shifted(cap, 1, 3), 1.2)
         green = 0.98 - 0.6 * sunk / np.maximum(reach, 4) + grain((4, 9), 7, 2) * 0.5 + grain(60, 8) * 0.3
 
@@ -125,7 +128,7 @@ def rock(outline, seed=0, gloom=0.0, size=(30, 40), ink=0.9, turf=1.0):
     image = tinted(coloured(tone, SANDSTONE, BASALT), "#a4483a", 0.24 * smoothstep(0.5, 0.7, bands) * (1 - gloom))
     bounce = np.clip(body - blur(shifted(body, -2, -4), 1.5), 0, 1)
     image = tinted(tinted(image, RIM, bounce * 0.34), CYAN.mid, bounce * 0.4 * gloom)
-    if turf:
+    if np.any(turf):
         image = over(image, thinned(coloured(green, TURF, LICHEN), cap))
     return over(wash(mix(OCHRE.deep, INK), ink * smoothstep(0.06, 0.3, blur(body, 1.2))), thinned(image, body))
 

@@ -28,13 +28,13 @@ def near(name, width, height):
     return declare
 
 
-def far(name, top=0, **extra):
-    """Declares a backdrop one tile wide, from `top` to the foot of the screen; its function returns a sheet."""
+def far(name, top=0, bottom=SCREEN, **extra):
+    """Declares a backdrop one tile wide, from `top` to `bottom` of the screen; its function returns a sheet."""
 
     def declare(paint):
-        @painting(f"asset/st1bg/{name}.png", int(TILE * FAR_ZOOM) + 2, int((SCREEN - top) * FAR_ZOOM))
+        @painting(f"asset/st1bg/{name}.png", int(TILE * FAR_ZOOM) + 2, int((bottom - top) * FAR_ZOOM))
         def reduced(width, height):
-            area = (MARGIN, MARGIN + top * ZOOM, MARGIN + width / FAR_ZOOM * ZOOM, HEIGHT - MARGIN)
+            area = (MARGIN, MARGIN + top * ZOOM, MARGIN + width / FAR_ZOOM * ZOOM, MARGIN + bottom * ZOOM)
             return to_pillow(paint(**extra)).resize((width, height), Image.LANCZOS, area)
 
         return paint
@@ -88,8 +88,26 @@ def wreckage():
         wheel(c, 104, 212, 44, WORN, 150, 350)
         tower(c, 236, 172, 240, 17, WORN, 7)
 
-    rubble = floor((2, 250), (14, 222), (50, 218), (60, 208), (100, 210), (120, 220), (190, 218), (204, 204), (256, 206), (270, 220), (304, 222), (318, 250))
-    return over(tinted(weathered(WIDTH, HEIGHT, in_units(ruins), DAWN.shine), HAZE, 0.45), tinted(rock(rubble, 5, size=(22, 20), ink=0), HAZE, 0.5))
+    rubble = floor((0, 215), (40, 215), (56, 203), (100, 205), (120, 214), (190, 213), (204, 198), (256, 200), (272, 215), (320, 215))
+    bank = tinted(rock(rubble, 5, size=(22, 20), ink=0, turf=0), "#b596b0", 0.5)
+    return over(tinted(weathered(WIDTH, HEIGHT, in_units(ruins), DAWN.shine), HAZE, 0.2), tinted(bank, WORN.deep, 0.85 * smoothstep(204, 232, Y)))
+
+
+@far("skerries", 30, 150)
+def skerries():
+    """Far islands, which tell of the land ahead."""
+    isle = shape([(-30, 0), (30, 0), (31, 7), (20, 16), (15, 28), (8, 21), (0, 42), (-9, 24), (-18, 20), (-22, 26), (-31, 8)])
+    sheet = wash(HAZE, np.zeros_like(X))
+    for i, (x, y, size) in enumerate(((36, 104, 0.45), (284, 70, 0.4), (226, 116, 0.6), (126, 72, 1))):
+        def crown(c):
+            with c.at(x, y, scale=size):
+                if size == 1:
+                    tower(c, 12, -34, 2, 11, WORN, 5)
+                pine(c, -12, 2, 20, i)
+
+        land = over(drawn(crown), rock(isle.scaled(size * (-1) ** i, size).moved(x, y), i, size=(16, 26), ink=0, turf=size * 0.7))
+        sheet = over(sheet, tinted(land, mix(DAWN.dark, HAZE, y / 170), 0.78 - 0.24 * size))
+    return sheet
 
 
 def pillar(x, waist, lean):
@@ -113,7 +131,7 @@ def cavern(pillars, seed, ruins=None):
     sheet = over(sheet, wash("#111a38", 0.9 * dripstone(31, 62)))
     for i, outline in enumerate(pillars):
         stone = rock(outline, seed + i, 1.0, (18, 70), 0, 0)
-        sheet = over(sheet, tinted(tinted(stone, "#16264a", 0.66), MURK, 0.5 * (1 - bell(Y - 125, 90))))
+        sheet = over(sheet, tinted(tinted(stone, "#16264a", 0.72), MURK, 0.5 * (1 - bell(Y - 125, 90))))
     return dithered(sheet)
 
 

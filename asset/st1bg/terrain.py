@@ -22,8 +22,7 @@ def piece(name, outline, ledges=(), gloom=0.0, turf=1.0):
         def dress(c):
             c.outline = 0.35
             fittings(c)
-            if turf:
-                sprout(c, outline, np.broadcast_to(gloom, X.shape)[0, MARGIN::ZOOM], seed)
+            sprout(c, outline, along(gloom), along(turf), seed)
 
         @painting(f"asset/st1bg/{name}.png", (width + 1) * ZOOM, (bottom - top) * ZOOM)
         def paint(*_):
@@ -37,14 +36,19 @@ def piece(name, outline, ledges=(), gloom=0.0, turf=1.0):
     return declare
 
 
-def sprout(c, outline, gloom_at, seed):
+def along(field):
+    """A number or a field, as its value at each unit of the tile's width."""
+    return np.broadcast_to(field, X.shape)[0, MARGIN::ZOOM]
+
+
+def sprout(c, outline, gloom_at, turf_at, seed):
     """Grass, or toadstools in the dark, wherever the outline is a level top."""
     rng = seeded(seed)
     for a, b in zip(outline, outline[1:]):
         if b[0] - a[0] > 2 * abs(b[1] - a[1]):
             for _ in range(int((b[0] - a[0]) / 9)):
                 x, y = lerp(a, b, rng.random())
-                if 8 < x < TILE - 8 and outline.contains(x, y + 3):
+                if 8 < x < TILE - 8 and turf_at[int(x)] > 0.5 and outline.contains(x, y + 3):
                     if gloom_at[int(x)] < 0.5:
                         tuft(c, x, y, seed + int(x))
                     elif rng.random() < 0.35:
@@ -143,17 +147,17 @@ def overhang(c):
         foliage(c, x, y + 2, 24, 10, x)
 
 
-@piece("descent", floor((0, 212), (90, 212), (104, 219), (180, 220), (204, 229), (320, 229)))
+@piece("descent", floor((0, 212), (90, 212), (104, 219), (180, 220), (204, 229), (320, 229)), turf=smoothstep(220, 110, X))
 def descent(c):
     foliage(c, 100, 216, 18, 7, 31)
 
 
-@piece("flats1", floor((0, 229), (320, 229)))
+@piece("flats1", floor((0, 229), (320, 229)), turf=0)
 def paved_flats(c):
     masonry(c, 60, 230, 228.8, 2, 32)
 
 
-@piece("flats2", floor((0, 229), (320, 229)))
+@piece("flats2", floor((0, 229), (320, 229)), turf=0)
 def bare_flats(c):
     masonry(c, 40, 96, 228.8, 2, 33)
     conduit(c, 170, 250, 237)

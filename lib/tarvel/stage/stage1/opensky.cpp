@@ -1,7 +1,7 @@
 // The first half of stage 1: above the clouds, where each flyer is met with room to spare.
+#include "lib/tarvel/stage/common/flights.hpp"
 #include "lib/tarvel/stage/stage1/sections.hpp"
 #include "lib/tarvel/stage/stage1/terrain.hpp"
-#include "lib/tarvel/stage/stage2/flights.hpp"
 #include "lib/util/mathutil.hpp"
 
 namespace ombrax::stage1 {
@@ -12,7 +12,7 @@ using enum GunbitColor;
 
 namespace {
 
-// Two chains that wind into the middle of the field from above and below, and leave the way they came.
+// Two chains that wind into the middle of the field from above and below, and are flung out of it.
 void whirl(Cue cue, int count) {
     constexpr Point EYE{290, H / 2};
     for (const double start : {-90, 90}) {
@@ -24,42 +24,47 @@ void whirl(Cue cue, int count) {
     }
 }
 
-// Frames 100-1100. Moths fly into the guns, then a little above and below them; two carriers bring the gunbits.
+// Frames 100-1100. Moths fly into the guns, then above and below them, then in two lanes at once.
 void firstLight(Script& s) {
     ribbon(s.at(100), 120, 6, 8);
-    ribbon(s.at(250), 80, 6, 14);
-    ribbon(s.at(390), 160, 6, 14);
-    s.at(440).carrier(RED, 120);
-    s.at(600).uturns(Edge::Right, 60, {.num = 6});
-    s.at(760).uturns(Edge::Right, 180, {.num = 6});
-    s.at(860).carrier(RED, 100);
-    helix(s.at(950), 120, 7, 30);
+    ribbon(s.at(230), 75, 6, 14);
+    ribbon(s.at(350), 160, 6, 14);
+    s.at(420).carrier(BLUE, 120);
+    for (const double y : {70, 165}) ribbon(s.at(490), y, 5, 14);
+    s.at(650).uturns(Edge::Right, 55, {.num = 6});
+    s.at(790).slant(ZAKO_SIN_1, 7, {.y = 170, .gap = -20, .every = 12, .param = {.radius = 6, .speed = 1.6}});
+    s.at(900).carrier(BLUE, 100);
+    helix(s.at(970), 120, 7, 44);
 }
 
 // Frames 1130-2150. Chains draw shapes ahead of the dragon; the whirl is the first call to boost. Then wasps.
 void skyDance(Script& s) {
-    hook(s.at(1130), 60, 120, 12);
-    hook(s.at(1260), 180, 120, 12);
-    orbit(s.at(1380), 50, {270, 100}, 14);
+    Site(s, SKERRIES, s.worldAt(1400, {W, 0}).x);
+    hook(s.at(1130), 50, 120, 12);
+    swoop(s.at(1250), Edge::Bottom, 150, 12);
+    orbit(s.at(1370), 40, {270, 100}, 14);
     whirl(s.at(1520), 26);
-    ribbon(s.at(1620), 120, 10, 10);
-    wedge(s.at(1850), 80, 5);
-    wedge(s.at(1950), 160, 5);
-    s.at(1990).carrier(BLUE, 120);
-    wedge(s.at(2060), 120, 9);
+    ribbon(s.at(1660), 120, 8, 10);
+    wedge(s.at(1830), 70, 5);
+    wedge(s.at(1910), 160, 5);
+    s.at(1970).carrier(YELLOW, 120);
+    scissors(s.at(1980), 3);
+    wedge(s.at(2040), 115, 9, 22);
 }
 
-// Frames 2150-3100. A rock that bursts, alone; darts that stop and dash, alone; then both.
+// Frames 2130-3100. A rock that bursts, alone; darts that stop and dash, alone; then both.
 void driftingRocks(Script& s) {
-    s.at(2130).enemy(MIDDLE_ROCK_1, R, 90, {.type = 1});
-    ribbon(s.at(2240), 185, 7, 12);
-    s.at(2380).slant(ZAKO_STRAIGHT_2, 3, {.y = 60, .gap = 60, .every = 40, .param = {.angle = 180}});
-    s.at(2500).enemy(MIDDLE_ROCK_1, R, 30, {.type = 2}).after(60).enemy(MIDDLE_ROCK_1, R, 150, {.type = 3});
-    s.at(2620).slant(ZAKO_STRAIGHT_2, 3, {.y = 190, .gap = -60, .every = 30});
-    s.at(2700).enemy(MIDDLE_ROCK_1, R, 85, {.type = 4});
-    zigzag(s.at(2760), 70, 140, 20);
+    Site(s, SKERRIES, s.worldAt(2560, {W, 0}).x, -24);
+    s.at(2130).enemy(MIDDLE_ROCK_1, R, 45, {.type = 1});
+    ribbon(s.at(2170), 150, 7, 12);
+    s.at(2260).enemy(MIDDLE_ROCK_1, R, 110, {.type = 3});
+    s.at(2380).slant(ZAKO_STRAIGHT_2, 4, {.y = 50, .gap = 42, .every = 24, .param = {.angle = 180}});
+    s.at(2480).enemy(MIDDLE_ROCK_1, R, 20, {.type = 2}).after(40).enemy(MIDDLE_ROCK_1, R, 150, {.type = 4});
+    s.at(2620).slant(ZAKO_STRAIGHT_2, 4, {.y = 180, .gap = -45, .every = 24});
+    s.at(2660).enemy(MIDDLE_ROCK_1, R, 40, {.type = 1}).after(40).enemy(MIDDLE_ROCK_1, R, 100, {.type = 3});
+    zigzag(s.at(2760), 60, 130, 20);
     zigzag(s.at(2830), 170, 100, 20);
-    helix(s.at(2900), 120, 8);
+    helix(s.at(2900), 120, 8, 50);
     s.at(3000).add(showSecondBG).carrier(GREEN, 120);
 }
 
@@ -77,6 +82,7 @@ void islands(Script& s) {
     island(3560, ISLET, 26).stand(CANON_NORMAL_1, {36});
     s.at(3600).uturns(Edge::Right, 130, {.num = 8});
     wedge(s.at(3740), 125);
+    volley(s.at(3800), 90, 160, 5);
     island(3740, ISLET, 178).stand(CANON_NORMAL_1, {36});
     s.at(3860).enemy(MIDDLE_LASER_1, R, 60).after(90).enemy(MIDDLE_LASER_1, R, 130);
 

@@ -1,8 +1,8 @@
 // The second half of stage 1: from the shore, through the canyon and the cave, to the scorpion's flats.
 // Each section lays its tiles from `x` of the world, times its flyers by them, and returns where the next one joins.
+#include "lib/tarvel/stage/common/flights.hpp"
 #include "lib/tarvel/stage/stage1/sections.hpp"
 #include "lib/tarvel/stage/stage1/terrain.hpp"
-#include "lib/tarvel/stage/stage2/flights.hpp"
 
 namespace ombrax::stage1 {
 
@@ -43,7 +43,7 @@ double landfall(Script& s, double x) {
 double jumpers(Script& s, double x) {
     const Site hollow = Site(s, HOLLOW, x).plant(GROVE, 150).plant(PINE, 266).stand(ZAKO_JUMPER_1, {50, 170, 220});
     ribbon(hollow.reached(0), 70, 8);
-    wedge(hollow.reached(110), 90, 5);
+    volley(hollow.reached(110), 30, 140, 6);
     ribbon(hollow.reached(210), 130, 10);
     hollow.reached(290).uturns(Edge::Right, 50, {.num = 8});
     return x + TILE;
@@ -145,13 +145,15 @@ double nest(Script& s, double x) {
     const auto [basin, vault] = chamber(s, x, ENGINE_HALL, BASIN, VAULT);
     basin.stand(MIDDLE_HATCH_1, {110}).stand(CANON_NORMAL_1, {250});
     vault.hang(MIDDLE_HATCH_1, {216});
-    basin.reached(0).enemy(MIDDLE_ROLLER_1, R, 120, {.tx = {290}, .ty = {120}, .type = 2});
-    orbit(basin.reached(130), 60, {280, 120}, 24);
-    orbit(basin.reached(150), 180, {280, 120}, 24);
+    ribbon(basin.reached(0), 120, 8, 30);
+    basin.reached(110).enemy(MIDDLE_ROLLER_1, R, 120, {.tx = {290}, .ty = {120}, .type = 2});
+    orbit(basin.reached(230), 60, {280, 120}, 24);
+    orbit(basin.reached(250), 180, {280, 120}, 24);
 
     const auto [sill, lintel] = chamber(s, x + TILE, CAVE_EXIT, EXIT_FLOOR, EXIT_ROOF);
-    sill.reached(0).carrier(BLUE, 125);
-    ribbon(sill.reached(90), 125, 10);
+    sill.reached(80).carrier(BLUE, 125);
+    ribbon(sill.reached(130), 95, 10);
+    ribbon(sill.reached(230), 150, 10);
     sill.reached(190).add(bgResume);
     s.at(s.frameAt(x + TILE + 210, W / 2)).add(bulletChangeBlack);
     return x + 2 * TILE;
@@ -173,6 +175,12 @@ double breakout(Script& s, double x) {
     orbit(out.after(430), 30, {280, 105}, 26);
     orbit(out.after(460), 170, {280, 105}, 26);
     wedge(out.after(600), 105, 11);
+    volley(out.after(640), 170, 20);
+    out.after(680).column(MIDDLE_LASER_1, 3, {.y = 105, .gap = 66});
+    swoop(out.after(740), Edge::Top, 70, 16);
+    swoop(out.after(790), Edge::Top, 140, 16);
+    out.after(880).enemy(MIDDLE_ROLLER_1, R, 40, {.tx = {300}, .ty = {110}, .type = 1});
+    for (const double y : {55, 165}) ribbon(out.after(960), y, 10);
     return x + 4 * TILE;
 }
 
@@ -183,7 +191,7 @@ void overland(Script& s) {
     for (const auto section : {landfall, jumpers, fortress, canyon, cave, nest, breakout}) x = section(s, x);
 
     s.endlessTerrain({x, FLATS1.top}, {FLATS1.piece, FLATS2.piece});
-    s.endlessTerrain({x - TILE / 2, WRECKAGE.top}, {WRECKAGE.piece});
+    s.endlessTerrain({x - TILE, WRECKAGE.top}, {WRECKAGE.piece});
 }
 
 } // namespace ombrax::stage1

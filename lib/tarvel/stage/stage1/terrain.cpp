@@ -170,6 +170,7 @@ const Land CAVE_MOUTH = backdrop("asset/st1bg/cave_mouth.png");
 const Land CAVERN = backdrop("asset/st1bg/cavern.png");
 const Land ENGINE_HALL = backdrop("asset/st1bg/engine_hall.png");
 const Land CAVE_EXIT = backdrop("asset/st1bg/cave_exit.png");
+const Land SKERRIES = backdrop("asset/st1bg/skerries.png", 30);
 const Land CLIFFS = backdrop("asset/st1bg/cliffs.png");
 const Land ARCHWAY = backdrop("asset/st1bg/archway.png");
 const Land WRECKAGE = backdrop("asset/st1bg/wreckage.png", 152);

@@ -46,8 +46,8 @@ extern const Land OVERHANG;
 extern const Land MOUTH_FLOOR, GROTTO, STAIR, BASIN, EXIT_FLOOR;
 extern const Land MOUTH_ROOF, VAULT, FANGS, KEEL, EXIT_ROOF;
 extern const Land CAVE_MOUTH, CAVERN, ENGINE_HALL, CAVE_EXIT;
-// Harmless: backdrops that stand alone or overlap, and things to plant.
-extern const Land CLIFFS, ARCHWAY, WRECKAGE;
+// Harmless: backdrops that stand alone or overlap, the bank behind the flats, and things to plant.
+extern const Land SKERRIES, CLIFFS, ARCHWAY, WRECKAGE;
 extern const Land PINE, GROVE, COLONNADE;
 
 } // namespace ombrax::stage1

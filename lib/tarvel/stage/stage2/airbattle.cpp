@@ -1,5 +1,5 @@
 // Stage 2 up to frame 4080: the battleship's escort, met in the open storm.
-#include "lib/tarvel/stage/stage2/flights.hpp"
+#include "lib/tarvel/stage/common/flights.hpp"
 #include "lib/tarvel/stage/stage2/sections.hpp"
 
 namespace ombrax::sequence2_1 {

@@ -1,5 +1,5 @@
 // Stage 2 from frame 4080 to 10500: over the battleship, down its flank and under it, from bow to stern.
-#include "lib/tarvel/stage/stage2/flights.hpp"
+#include "lib/tarvel/stage/common/flights.hpp"
 #include "lib/tarvel/stage/stage2/sections.hpp"
 
 namespace ombrax::sequence2_1 {

@@ -1,5 +1,5 @@
 // Stage 2 from frame 10500: in at the main intake, through the engine room, to the turbine where the spider lives.
-#include "lib/tarvel/stage/stage2/flights.hpp"
+#include "lib/tarvel/stage/common/flights.hpp"
 #include "lib/tarvel/stage/stage2/sections.hpp"
 
 namespace ombrax::sequence2_1 {

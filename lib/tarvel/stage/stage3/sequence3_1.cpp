@@ -1,6 +1,6 @@
 #include "lib/tarvel/stage/stage3/sequence3_1.hpp"
 
-#include "lib/tarvel/stage/stage2/flights.hpp"
+#include "lib/tarvel/stage/common/flights.hpp"
 #include "lib/tarvel/stage/stage3/maze.hpp"
 #include "lib/util/mathutil.hpp"
 

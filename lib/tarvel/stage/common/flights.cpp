@@ -1,4 +1,4 @@
-#include "lib/tarvel/stage/stage2/flights.hpp"
+#include "lib/tarvel/stage/common/flights.hpp"
 
 #include "lib/util/mathutil.hpp"
 

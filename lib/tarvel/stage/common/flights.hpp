@@ -1,4 +1,4 @@
-// The figures that stage 2's flyers draw. Each starts at its cue, in screen positions.
+// The figures that flyers draw. Each starts at its cue, in screen positions.
 #pragma once
 
 #include "lib/tarvel/stage/common/script.hpp"
