@@ -110,9 +110,11 @@ void colonnade(Script& s, Site site) {
     gunner(s.at(1640), 40);
     gunner(s.at(1680), 85);
     orbit(s.at(1830), 25, {250, 80}, 20);
+    roller(s.at(1850), FANS, {340, 45});
     s.at(1960).uturns(Edge::Top, 330);
     s.at(2050).vee(ZAKO_STRAIGHT_1, 7, {.y = 80});
     helix(s.at(2170), 70, 9, 26);
+    roller(s.at(2200), HOMING, {330, 50});
     s.at(2330).carrier(RED, 90);
 }
 
@@ -134,7 +136,8 @@ void hallOfBeams(Script& s, Site site) {
     site.mount(CANON_NORMAL_2, {810, FLOOR});
     site.mountUnder(CANON_NORMAL_2, {880, CEILING});
     site.mount(CANON_NORMAL_2, site.stand(BASTION, {975, FLOOR}));
-    for (const double x : {110, 440}) site.mountUnder(CANON_NORMAL_1, {x, CEILING});
+    site.mountUnder(CANON_NORMAL_1, {110, CEILING});
+    site.place(CANON_BATTLESHIP_3, MEDALLION + Point{3 * BAY, 0});
 
     dart(s.at(2520), 120, 12);
     helix(s.at(2680), 120, 6, 20);
@@ -207,6 +210,7 @@ void whirl(Script& s) {
     s.at(6850).enemy(MIDDLE_ROCK_1, R, 150);
     block(6880, 40, ONE_GUN, -0.6);
     s.at(6920).uturns(Edge::Bottom, 290);
+    roller(s.at(7060), FANS, {300, 200});
     block(7150, 130, FOUR_LASERS, 0.2);
     helix(s.at(7020), 190, 7, 20);
     helix(s.at(7260), 45, 7, 20);
@@ -215,6 +219,7 @@ void whirl(Script& s) {
     gunner(s.at(7330), 210);
     pincer(s.at(7430), 6);
     switchback(s.at(7570), 50, 190, 20);
+    s.at(7600).column(MIDDLE_LASER_1, 2, {.gap = 110});
     s.at(7720).carrier(YELLOW, 120);
 }
 
@@ -233,6 +238,7 @@ void seal(Script& s, Site site) {
     roller(s.at(8200), FANS, {300, 65});
     roller(s.at(8230), FANS, {300, 175});
     pincer(s.at(8300), 5);
+    s.at(8330).column(ZAKO_SPIDER_1, 4, {.gap = 44});
     helix(s.at(8350), 120, 10, 60);
     roller(s.at(8440), HOMING, HUB);
     orbit(s.at(8540), 36, HUB, 24);
@@ -293,6 +299,8 @@ void sluice(Script& s, Site site) {
     }
     site.stand(SHORT_PILLAR, {x, BED});
     site.hang(SHORT_PENDANT, {x, ROOF});
+    roller(s.at(11250), FANS, {310, 120});
+    roller(s.at(11480), HOMING, {330, 70});
     lure(x, 120);
     helix(s.at(10930), 120, 6, 20);
 }
@@ -313,6 +321,7 @@ void lastCourt(Script& s, Site site) {
     s.at(12260).uturns(Edge::Top, 300).after(40).uturns(Edge::Top, 240);
     roller(s.at(12380), FANS, {310, 120});
     s.at(12450).enemy(MIDDLE_FORTRESS_1, R, 165);
+    s.at(12480).column(ZAKO_SPIDER_1, 4, {.gap = 56});
     s.at(12540).vee(ZAKO_STRAIGHT_2, 5, {.gap = 30});
     roller(s.at(12600), HOMING, {320, 190});
     ambush(s.at(12620), 215, 150, 16);
