@@ -52,7 +52,7 @@ private:
         rig_->app.switcher.close();
         env.setTrial(oneIn(4));
         env.startStage = 1;
-        std::ranges::rotate(env.stageData, env.stageData.begin() + below(env.stageTotal()));
+        std::rotate(env.stageData.begin(), env.stageData.begin() + below(env.stageTotal()), env.stageData.end());
         env.difficulty = DIFFICULTIES.at(static_cast<std::size_t>(below(5)));
         env.isShortStage = oneIn(2);
         env.isHigh = !oneIn(3);
