@@ -4,8 +4,21 @@
 #include "lib/tarvel/stage/stage2/spiderstage.hpp"
 #include "lib/tarvel/stage/trial/sequence_trial.hpp"
 
+#include <set>
+
 namespace ombrax {
 namespace {
+
+std::set<std::string> terrainOf(const Sequence& script) {
+    std::set<std::string> paths;
+    for (const Sequence::Frame& frame : script.frames) {
+        for (const Entry& entry : frame.seq) {
+            const auto* request = std::get_if<Request>(&entry);
+            if (request && request->param && request->param->img) paths.insert(*request->param->img);
+        }
+    }
+    return paths;
+}
 
 class TrialStage final : public SpiderStage {
 public:
@@ -25,15 +38,23 @@ public:
             showStorm();
         });
         defineBulletChanges();
-        open(sequence_trial::getData());
+        Sequence script = sequence_trial::getData();
+        terrain_ = terrainOf(script);
+        open(std::move(script));
     }
 
+    // The three stages' folders together would take more memory than any one stage does.
     std::vector<std::string_view> pictures() const override {
-        return {"asset/st1bg/", "asset/st2", "asset/st3bg/bg", "asset/st3bg/wall"};
+        std::vector<std::string_view> shown{"asset/st1bg/bglayer", "asset/st2bg/bglayer", "asset/st2boss/",
+                                            "asset/st3bg/bg", "asset/st3bg/wall4"};
+        shown.insert(shown.end(), terrain_.begin(), terrain_.end());
+        return shown;
     }
 
 private:
     void startStage() override { showDawn(); }
+
+    std::set<std::string> terrain_;
 };
 
 } // namespace

@@ -1,17 +1,13 @@
 #include "lib/tarvel/stage/trial/sequence_trial.hpp"
 
 #include "lib/tarvel/stage/stage2/spiderapproach.hpp"
+#include "lib/tarvel/stage/trial/sections.hpp"
 
 namespace ombrax::sequence_trial {
 
-using namespace vocabulary;
-
 namespace {
 
-constexpr int ARENA_FRAME = 10600;
-
 void scroll(Script& s) {
-    const std::vector<double> cruise{-0.5, -0.5, -0.5, -0.5, -0.5, -0.51, -0.49, -0.5};
     s.scrollX({{0, -0.02},
                {5, -0.5},
                {20, -0.51},
@@ -21,16 +17,19 @@ void scroll(Script& s) {
                {80, -0.51},
                {85, -0.49},
                {1395, -0.51}});
-    s.waverX(90, 1395, cruise);
-    s.waverX(1400, ARENA_FRAME, cruise);
-}
+    s.waverX(90, 1395, {-0.5, -0.5, -0.5, -0.5, -0.5, -0.51, -0.49, -0.5});
+    s.rampX({1400, -0.5}, {LANDFALL, -0.9});
+    s.rampX({2150, -0.9}, {2250, -1.5}); // the tunnel and the gorge
+    s.rampX({3000, -1.5}, {3100, -0.7}); // the cave and the city
+    s.rampX({5900, -0.7}, {6000, -0.5}); // the wheels
+    s.rampX({6750, -0.5}, {6850, -1.7}); // the sanctum
+    s.rampX({7650, -1.7}, {7800, -0.8});
+    s.rampX({8300, -0.8}, {BOW_FRAME, -1.2});
+    s.rampX({9450, -1.2}, {9550, -0.8});
+    s.rampX({10400, -0.8}, {10495, -0.5});
 
-void ruins(Script& s) {
-    s.at(3600).add(bgSwap1).add(bulletChangeWhite);
-}
-
-void storm(Script& s) {
-    s.at(7200).add(bgSwap2);
+    s.panY(8640, 8860, -DECK_VIEW);
+    s.panY(9420, FLANK_FRAME, DECK_VIEW - FLANK_VIEW);
 }
 
 } // namespace
@@ -39,7 +38,7 @@ Sequence getData() {
     Script s(OUTLINE);
     scroll(s);
     spiderApproach(s, ARENA_FRAME);
-    ruins(s);
+    drownedCity(s, dawn(s));
     storm(s);
     return s.finish();
 }
