@@ -1,7 +1,7 @@
 """The three prototype enemies: machines still in bare steel."""
 
 from art import *
-from asset.cmenemy._parts import banded, barrel, feeler
+from asset.cmenemy._parts import barrel, feeler
 
 
 @picture("asset/_testenemy1.png", 52, 40)

@@ -39,6 +39,8 @@ ombrax_tests(drive TREES tests/drive USES ombrax_drive)
 add_dependencies(drive_tests ombrax-drive)
 target_compile_definitions(drive_tests PRIVATE OMBRAX_DRIVE="$<TARGET_FILE:ombrax-drive>")
 
+add_test(NAME Layers.IncludesPointOneWay COMMAND ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/tests/layers.cmake)
+
 if(NOT OMBRAX_ASSETS_FROM)
     add_test(NAME Sounds.KeepTheirLoudnessPeaksAndSeams
         COMMAND ${OMBRAX_PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/bake/measure_sounds.py ${OMBRAX_ASSETS})

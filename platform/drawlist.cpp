@@ -65,6 +65,7 @@ Point scaled(Point v, double factor) {
 }
 
 Vertex colored(Tint tint, BlendMode blendMode) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): a share is never negative, and lround is a call for each channel
     const auto byte = [](float share) { return static_cast<std::uint8_t>(share * 255 + 0.5F); };
     return {.r = byte(tint.r * tint.a),
             .g = byte(tint.g * tint.a),

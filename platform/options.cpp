@@ -2,6 +2,7 @@
 
 #include "platform/files.hpp"
 #include "platform/http.hpp"
+#include "platform/jsontext.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +18,7 @@ constexpr std::string_view SETTINGS_FILE = "settings.json";
 
 // Quoted and escaped, so that a message stays one line.
 std::string shown(std::string_view text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return jsonText(nlohmann::json(text));
 }
 
 Device deviceNamed(std::string_view name) {

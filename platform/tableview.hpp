@@ -36,7 +36,6 @@ public:
     void setRows(std::size_t count, std::function<void(const Row&)> onRender);
     // Clears the row and its background, and has it drawn again.
     void redraw(std::size_t index);
-    [[nodiscard]] std::size_t rowCount() const { return rows_.size(); }
 
 private:
     void pressed(Press press, Point at) override;

@@ -3,11 +3,10 @@
 #include "platform/ascii.hpp"
 #include "platform/crypto.hpp"
 #include "platform/http.hpp"
+#include "platform/jsontext.hpp"
 #include "services/replaystore.hpp"
 
 #include <nlohmann/json.hpp>
-
-#include <cmath>
 
 namespace services {
 namespace {
@@ -61,7 +60,7 @@ private:
 };
 
 Reply jsonReply(const json& value) {
-    return {.body = value.dump(-1, ' ', false, json::error_handler_t::replace)};
+    return {.body = platform::jsonText(value)};
 }
 
 bool isReplayText(std::string_view text) {
@@ -104,11 +103,10 @@ Reply list(ReplayStore& store, Shelf shelf, const Fields& fields) {
 
     json entries = json::array();
     for (const ListEntry& entry : store.list(shelf, query)) {
-        const bool isWhole = entry.score == std::floor(entry.score);
         entries.push_back({{"id", entry.id},
                            {"name", entry.name},
                            {"difficulty", entry.difficulty},
-                           {"score", isWhole ? json(std::llround(entry.score)) : json(entry.score)},
+                           {"score", platform::jsonNumber(entry.score)},
                            {"datetime", entry.datetime}});
     }
     return jsonReply(entries);

@@ -50,7 +50,7 @@ void route(httplib::Server& server, Site& site) {
         if (response.body.empty()) send(response, refusal(response.status));
     }));
     server.set_exception_handler(
-        [](const auto&, auto& response, std::exception_ptr) { send(response, refusal(SERVER_FAULT)); });
+        [](const auto&, auto& response, const std::exception_ptr&) { send(response, refusal(SERVER_FAULT)); });
 }
 
 void configure(httplib::Server& server) {

@@ -1,5 +1,7 @@
 #include "services/replaystore.hpp"
 
+#include "platform/jsontext.hpp"
+
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
@@ -123,8 +125,7 @@ std::vector<ListEntry> ReplayStore::list(Shelf shelf, const ListQuery& query) {
             AND (?6 = '[]' OR gcid IN (SELECT value FROM json_each(?6)))
         ORDER BY iif(?7, score, id) DESC, id
         LIMIT ?8 OFFSET ?8 * ?9)";
-    const std::string gcids =
-        nlohmann::json(query.gcids).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string gcids = platform::jsonText(nlohmann::json(query.gcids));
     const std::lock_guard lock(mutex_);
     Statement select(database(), SQL, shelf.isTest, shelf.revision, query.difficulty, query.maxDifficulty, query.userId,
                      gcids, query.byScore, query.limit, query.page);

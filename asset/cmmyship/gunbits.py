@@ -38,8 +38,8 @@ def gunbit_glows(width, height):
     r, angle = polar_grid(width // 4, height)
     glows = []
     for ramp, rays in zip(RAMPS, SYMMETRY):
-        corona = (0.55 + 0.45 * np.cos(rays * angle)) ** 4 * 0.3 * (1 - r)
-        strength = (0.85 * bell(r, 0.42) + corona * smoothstep(0.1, 0.4, r)) * smoothstep(1, 0.7, r)
+        spikes = (0.55 + 0.45 * np.cos(rays * angle)) ** 4 * 0.3 * (1 - r)
+        strength = (0.85 * bell(r, 0.42) + spikes * smoothstep(0.1, 0.4, r)) * smoothstep(1, 0.7, r)
         glows.append(colourise(bell(r, 0.09), [pure(ramp.mid), ramp.light], strength * 1.5))
     return np.hstack(glows)
 

@@ -1,5 +1,6 @@
 #include "lib/util/log.hpp"
 
+#include "platform/ascii.hpp"
 #include "platform/system.hpp"
 
 #include <nlohmann/json.hpp>
@@ -50,7 +51,7 @@ std::string dumpRecord(const json& record, bool recursive, bool pretty, const st
 
 // As HTML 4.01 encodes a form value.
 std::string formEncode(std::string_view text) {
-    constexpr std::string_view digits = "0123456789ABCDEF";
+    constexpr std::string_view DIGITS = "0123456789ABCDEF";
     std::string encoded;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -58,10 +59,10 @@ std::string formEncode(std::string_view text) {
             encoded += "%0D%0A";
         } else if (c == ' ') {
             encoded += '+';
-        } else if (byte < 128 && std::isalnum(byte) != 0) {
+        } else if (platform::isAlphanumeric(c)) {
             encoded += c;
         } else {
-            encoded += {'%', digits[byte / 16], digits[byte % 16]};
+            encoded += {'%', DIGITS[byte / 16], DIGITS[byte % 16]};
         }
     }
     return encoded;

@@ -1,5 +1,7 @@
 #include "lib/util/stringutil.hpp"
 
+#include "platform/ascii.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -8,15 +10,8 @@
 namespace ombrax {
 namespace {
 
-constexpr std::string_view SPACES = " \t\n\v\f\r";
-
-bool isSpace(char c) {
-    return SPACES.find(c) != std::string_view::npos;
-}
-
-bool isAlphanumeric(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+using platform::isAlphanumeric;
+using platform::isSpace;
 
 bool isUrlCharacter(char c) {
     return isAlphanumeric(c) || std::string_view("-_.!~*'();/?:&=+$,%#@").find(c) != std::string_view::npos;

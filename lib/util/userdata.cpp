@@ -1,6 +1,7 @@
 #include "lib/util/userdata.hpp"
 
 #include "lib/util/stringutil.hpp"
+#include "platform/jsontext.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@ namespace ombrax {
 namespace {
 
 using nlohmann::json;
+using platform::jsonNumber;
 
 struct NumberKey {
     const char* name;
@@ -42,7 +44,9 @@ json take(json& record, const char* key) {
 
 template <class Mode>
 void readMode(const json& value, Mode& mode) {
-    if (value == 0 || value == 1 || value == 2) mode = static_cast<Mode>(value.get<int>());
+    for (const int code : {0, 1, 2}) {
+        if (value == code) mode = static_cast<Mode>(code);
+    }
 }
 
 std::optional<UserID> readUserID(const json& value) {
@@ -51,15 +55,10 @@ std::optional<UserID> readUserID(const json& value) {
     return std::nullopt;
 }
 
-// Whole numbers are written without a point.
-json numberJson(double value) {
-    return value == std::floor(value) && std::abs(value) < 9e15 ? json(static_cast<std::int64_t>(value)) : json(value);
-}
-
 } // namespace
 
 std::string UserData::userIDText() const {
-    if (const auto* number = std::get_if<double>(&userID)) return numberJson(*number).dump();
+    if (const auto* number = std::get_if<double>(&userID)) return jsonNumber(*number).dump();
     return std::get<std::string>(userID);
 }
 
@@ -86,18 +85,18 @@ void UserData::merge(const json& record) {
 
     json others = json::parse(otherKeys);
     others.update(rest);
-    otherKeys = others.dump(-1, ' ', false, json::error_handler_t::replace);
+    otherKeys = platform::jsonText(others);
 }
 
 json UserData::toJson() const {
     json record = json::parse(otherKeys);
-    for (const NumberKey& key : NUMBER_KEYS) record[key.name] = numberJson(this->*key.field);
+    for (const NumberKey& key : NUMBER_KEYS) record[key.name] = jsonNumber(this->*key.field);
     record["gameScreen_ajust"] = gameScreen_ajust();
     record["shootButton_mode"] = static_cast<int>(shootButton_mode);
     record["powerupButton_mode"] = static_cast<int>(powerupButton_mode);
     record["isHigh"] = isHigh;
     const auto* number = std::get_if<double>(&userID);
-    record["userID"] = number ? numberJson(*number) : json(userIDText());
+    record["userID"] = number ? jsonNumber(*number) : json(userIDText());
     if (socialID) record["socialID"] = *socialID;
     record["friendID"] = friendID;
     record["userName"] = userName;

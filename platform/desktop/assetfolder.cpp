@@ -69,6 +69,7 @@ std::vector<const Picture*> AssetFolder::picturesToKeepReady() {
         }
     }
     std::vector<const Picture*> pictures;
+    pictures.reserve(paths.size());
     for (const std::string& path : paths) pictures.push_back(&picture(path));
     return pictures;
 }

@@ -107,7 +107,9 @@ HttpResponse perform(const HttpRequest& request, const std::atomic<bool>& isAban
 
     // An empty "Expect" spares a large upload the wait for a go-ahead.
     const Owned<curl_slist, curl_slist_free_all> headers(curl_slist_append(nullptr, "Expect:"));
-    for (const auto& [name, value] : request.headers) curl_slist_append(headers.get(), (name + ": " + value).c_str());
+    for (const auto& [name, value] : request.headers) {
+        curl_slist_append(headers.get(), std::string(name).append(": ").append(value).c_str());
+    }
     Reply reply{.maxSize = request.maxSize};
     configure(easy.get(), request, headers.get(), reply);
     if (!run(easy.get(), isAbandoned)) return {.isError = true};

@@ -2,6 +2,7 @@
 
 #include "platform/files.hpp"
 #include "platform/http.hpp"
+#include "platform/jsontext.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -49,7 +50,7 @@ json FileStorage::load(std::string_view box) {
 }
 
 bool FileStorage::save(std::string_view box, const json& contents) {
-    const std::string text = contents.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+    const std::string text = jsonText(contents, 2) + '\n';
     if (makeFolder(folder_) && writeFile(fileOf(box), text)) return true;
     std::cerr << "cannot write " << fileOf(box) << '\n';
     return false;

@@ -1,5 +1,7 @@
 #include "platform/headless/storage.hpp"
 
+#include "platform/jsontext.hpp"
+
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -12,7 +14,7 @@ nlohmann::json MemoryStorage::load(std::string_view box) {
 
 bool MemoryStorage::save(std::string_view box, const nlohmann::json& contents) {
     if (isFull) return false;
-    boxes[std::string(box)] = contents.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    boxes[std::string(box)] = jsonText(contents);
     ++saveCount;
     return true;
 }

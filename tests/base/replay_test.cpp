@@ -57,7 +57,7 @@ struct Replays : testing::Test, Game {
     }
     std::string takeAlert() {
         const platform::Alert* alert = host.dialogs.currentAlert();
-        const std::string text = alert != nullptr ? alert->title + ": " + alert->message : "";
+        std::string text = alert != nullptr ? alert->title + ": " + alert->message : "";
         host.press(alert != nullptr ? alert->buttons.back() : "");
         return text;
     }

@@ -57,7 +57,9 @@ TEST(Endurance, AKillDuringASaveLeavesAWholeRecord) {
     for (unsigned round = 0; round < 30; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        for (int count = 1; child == 0; ++count) save(count);
+        if (child == 0) {
+            for (int count = 1;; ++count) save(count); // until it is killed
+        }
         usleep(1000 + 700 * round); // only spreads the kills over the save
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 
 namespace ombrax {
@@ -28,6 +27,10 @@ TEST(RandomSource, BoundsComeInEitherOrderAndHalvesGoUp) {
     EXPECT_EQ(seeded(-1).random(160, 140), 148);
     EXPECT_EQ(roundHalfUp(-0.5), 0);
     EXPECT_EQ(roundHalfUp(2.5), 3);
+}
+
+TEST(RandomSource, AFractionIsOneEntryOfTheTable) {
+    EXPECT_DOUBLE_EQ(seeded(-1).randomAS3(), 0.61192);
 }
 
 TEST(RandomSource, EveryCallDrawsWhateverItsArguments) {

@@ -42,6 +42,13 @@ TEST(Log, WritesWhatTheThresholdLetsThrough) {
                                             "\t\t\t[error][lib.x] {\n\ta = {\n\t\t1 = \"x\\\"y\",\n\t},\n}"));
 }
 
+TEST(Log, SeparatorsPassAnyThreshold) {
+    platform::HeadlessSystem system;
+    Log log(system, LogLevel::None, "");
+    log.create("lib.x").sep(2);
+    EXPECT_THAT(system.console, ElementsAre("\n", "\n"));
+}
+
 TEST(Log, PreviewsWorkWhileItIsSilent) {
     platform::HeadlessSystem system;
     Log log(system, LogLevel::None, "http://preview.example");

@@ -57,6 +57,13 @@ TEST_F(Clip, MovesBackwardHaltsAndCompletesOnce) {
     EXPECT_EQ(timesSent("TimelineClip.COMPLETE"), 1);
 }
 
+TEST_F(Clip, ReversesFromALabel) {
+    const MotionTable five = table(60, 5);
+    TimelineClip clip(app.toolkit, five);
+    clip.gotoAndReverse("end");
+    EXPECT_THAT(shown(clip, 3), ElementsAre(4, 3, 2));
+}
+
 TEST_F(Clip, OnlyALoopingTableWrapsAround) {
     for (const bool loop : {true, false}) {
         const MotionTable three = table(60, 3, loop);

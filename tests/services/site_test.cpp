@@ -119,7 +119,8 @@ TEST_F(ReplaySite, RefusesBadRequestsAndStoresNothing) {
                                   "data={\"header\":{},\"cut\":[1,",
                                   "data=" + std::string(200'000, '['),
                                   "pad=" + std::string(Site::MAX_BODY_BYTES, 'x')};
-    for (const std::string& fault : faults) replies.push_back(post("save.php", fault + '&' + UPLOAD));
+    for (const std::string& fault : faults)
+        replies.push_back(post("save.php", std::string(fault).append("&").append(UPLOAD)));
     for (const Reply& reply : replies) {
         EXPECT_EQ(reply.status / 100, 4) << &reply - replies.data();
         EXPECT_EQ(reply.body, R"({"result":"error"})");

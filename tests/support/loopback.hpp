@@ -12,7 +12,8 @@ class Loopback {
 public:
     // The handler runs on the server's threads.
     explicit Loopback(httplib::Server::Handler handler) {
-        const auto record = [this, handler](const httplib::Request& request, httplib::Response& response) {
+        const auto record = [this, handler = std::move(handler)](const httplib::Request& request,
+                                                                 httplib::Response& response) {
             {
                 const std::lock_guard lock(mutex_);
                 requests_.push_back(request);

@@ -166,6 +166,7 @@ TEST_F(Clients, TheConsumerWalksTheThreeLeggedExchange) {
     const auto access = consumer.parseAccessTokenResponse(consumer.getAccessToken("rt", "v", "rs", Method::Post)->body);
     EXPECT_TRUE(isSignedWith("cs", "rs"));
     EXPECT_NE(lastRequest().get_param_value("oauth_nonce"), firstNonce);
+    EXPECT_EQ(access.getUserId(), "7");
     EXPECT_EQ(access.getScreenName(), "rin");
 
     access.getAccess()->call(server.url("/1/statuses/x"), Method::Get, {{"oauth_version", "own"}});

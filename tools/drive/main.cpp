@@ -1,5 +1,6 @@
 // ombrax-drive: the real application, driven by commands on standard input.
 
+#include "platform/jsontext.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/rig.hpp"
 #include "tools/drive/words.hpp"
@@ -23,7 +24,7 @@ bool runScript(const platform::Options& options) {
         if (Words(line).isEmpty()) continue;
         const auto answer = driver.run(line);
         isSound = isSound && !answer.contains("error");
-        std::cout << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+        std::cout << platform::jsonText(answer) << std::endl;
     }
     return isSound;
 }

@@ -1,6 +1,7 @@
 #include "tools/drive/state.hpp"
 
 #include "lib/tarvel/base/controller.hpp"
+#include "platform/jsontext.hpp"
 #include "tools/drive/rig.hpp"
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@ namespace ombrax::drive {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using platform::jsonNumber;
 
 class Hash {
 public:
@@ -25,9 +27,10 @@ public:
     [[nodiscard]] std::uint64_t value() const { return value_; }
 
 private:
-    // Compilers may differ in the sign of a zero and in the bits of what is not a number; play cannot tell them apart.
-    void mix(double number) {
-        const std::uint64_t bits = std::isnan(number) ? 1 : std::bit_cast<std::uint64_t>(number + 0.0);
+    // Compilers may differ in the sign of a zero and in the bits of what is not a jsonNumber; play cannot tell them
+    // apart.
+    void mix(double jsonNumber) {
+        const std::uint64_t bits = std::isnan(jsonNumber) ? 1 : std::bit_cast<std::uint64_t>(jsonNumber + 0.0);
         value_ = (value_ ^ bits) * 0x9E3779B97F4A7C15;
         value_ ^= value_ >> 32;
     }
@@ -35,14 +38,8 @@ private:
     std::uint64_t value_ = 1;
 };
 
-// A whole number is written without a point.
-Json number(double value) {
-    const bool isWhole = std::abs(value) < 1e15 && value == std::floor(value);
-    return isWhole ? Json(static_cast<std::int64_t>(value)) : Json(value);
-}
-
 Json point(Point p) {
-    return {{"x", number(p.x)}, {"y", number(p.y)}};
+    return {{"x", jsonNumber(p.x)}, {"y", jsonNumber(p.y)}};
 }
 
 Json objectsOf(const Field& field) {
@@ -52,9 +49,9 @@ Json objectsOf(const Field& field) {
         for (const GameObject& object : (field.*named.list).firstToLast()) {
             list.push_back({{"id", object.id},
                             {"type", nameOf(object.postedAs)},
-                            {"x", number(object.x)},
-                            {"y", number(object.y)},
-                            {"durability", number(object.set.durability)}});
+                            {"x", jsonNumber(object.x)},
+                            {"y", jsonNumber(object.y)},
+                            {"durability", jsonNumber(object.set.durability)}});
         }
     }
     return lists;
@@ -70,9 +67,9 @@ Json gameOf(const Rig& rig) {
             {"difficulty", codeOf(status.difficulty)},
             {"randomTarget", rig.app.math.randomTarget()},
             {"hash", hash.str()},
-            {"score", number(status.score)},
-            {"score_rate", number(status.score_rate)},
-            {"boost", number(status.current_boost_limit)},
+            {"score", jsonNumber(status.score)},
+            {"score_rate", jsonNumber(status.score_rate)},
+            {"boost", jsonNumber(status.current_boost_limit)},
             {"life", status.myship_life},
             {"remain", status.myship_remain},
             {"ship", point(controller.field().ship().position())},

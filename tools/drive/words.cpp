@@ -2,20 +2,12 @@
 
 #include "platform/ascii.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 namespace ombrax::drive {
-namespace {
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && platform::isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && platform::isSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-} // namespace
+using platform::trimmed;
 
 Words::Words(std::string_view line) : rest_(trimmed(line)) {}
 
@@ -29,12 +21,9 @@ std::string Words::rest() {
 
 double Words::number() {
     const std::string text = word();
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || *result.ptr != '\0' || !std::isfinite(value)) {
-        throw std::runtime_error(text + " is not a number");
-    }
-    return value;
+    const auto value = platform::parseNumber<double>(text);
+    if (!value || !std::isfinite(*value)) throw std::runtime_error(text + " is not a number");
+    return *value;
 }
 
 int Words::integer(int min, int max) {

@@ -61,7 +61,8 @@ std::string sign(std::string_view url, Method method, Parameters parameters, std
     }
     std::ranges::sort(parameters);
     std::string text;
-    for (const auto& [name, value] : parameters) text += (text.empty() ? "" : "&") + name + '=' + value;
+    for (const auto& [name, value] : parameters)
+        text.append(text.empty() ? "" : "&").append(name).append("=").append(value);
 
     const std::string base =
         (method == Method::Get ? "GET&" : "POST&") + percentEncode(url) + '&' + percentEncode(text);

@@ -1,6 +1,7 @@
 #include "lib/tarvel/base/replayrecord.hpp"
 
 #include "lib/util/stringutil.hpp"
+#include "platform/jsontext.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -145,7 +146,7 @@ std::string writeReplayText(const ReplayRecord& record) {
             writeList(stage.inputs, [](In input) { return input.button1 ? json(*input.button1) : json(); });
         lists["randomcheck"] = stage.randomcheck;
     }
-    return text.dump(-1, ' ', false, json::error_handler_t::replace);
+    return platform::jsonText(text);
 }
 
 std::optional<ReplayRecord> readReplayText(std::string_view text) {

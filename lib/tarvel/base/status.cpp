@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::array myspeed_ease_list{10.0, 8.0, 5.0, 3.0, 2.0, 1.8, 1.5, 1.2};
 constexpr std::array normaloption_pos_list{8, 10, 12, 14, 16, 18, 20, 22};
-constexpr std::array<double, 5> lowest_score_rates{1000, 1000, 3000, 4000, 2000};
+constexpr std::array<double, 5> LOWEST_SCORE_RATES{1000, 1000, 3000, 4000, 2000};
 
 void report(const Toolkit& toolkit, StatusEvent::Name name, double value) {
     toolkit.dispatcher.send(StatusEvent{name, value});
@@ -48,7 +48,7 @@ void Status::initializeStage(Difficulty level, int id) {
     setDifficulty(level);
     stage_id = id;
     ++stage_current;
-    lowest_score_rate = byDifficulty(difficulty, lowest_score_rates);
+    lowest_score_rate = byDifficulty(difficulty, LOWEST_SCORE_RATES);
     score_rate = std::max(score_rate, lowest_score_rate);
     stage_highscore = stage_highrate = 0;
     myship_life = myship_life_max;

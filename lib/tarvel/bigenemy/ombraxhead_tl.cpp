@@ -1,6 +1,6 @@
 #include "lib/tarvel/bigenemy/ombraxhead_tl.hpp"
 
-#include "lib/tarvel/bigenemy/rig.hpp"
+#include "lib/flash/rig.hpp"
 
 namespace ombrax {
 namespace {

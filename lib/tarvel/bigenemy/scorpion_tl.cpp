@@ -2,7 +2,7 @@
 // ground at y 0. However the trunk crouches, the core stays above the lower walls and well ahead of the upper one.
 #include "lib/tarvel/bigenemy/scorpion_tl.hpp"
 
-#include "lib/tarvel/bigenemy/rig.hpp"
+#include "lib/flash/rig.hpp"
 
 namespace ombrax {
 namespace {

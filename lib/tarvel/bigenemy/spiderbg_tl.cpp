@@ -1,5 +1,5 @@
 // The turbine under the spider: four quarters about a pulsing hub.
-#include "lib/tarvel/bigenemy/rig.hpp"
+#include "lib/flash/rig.hpp"
 #include "lib/tarvel/bigenemy/spider_tl.hpp"
 
 namespace ombrax {

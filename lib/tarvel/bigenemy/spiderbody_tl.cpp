@@ -1,5 +1,5 @@
 // The spider's body, facing left about its core: breathing, ruling the line of a bomb row, and charging its laser.
-#include "lib/tarvel/bigenemy/rig.hpp"
+#include "lib/flash/rig.hpp"
 #include "lib/tarvel/bigenemy/spider_tl.hpp"
 #include "lib/util/mathutil.hpp"
 

@@ -1,6 +1,6 @@
 // The spider's six walking legs, which step as two tripods. A roll ends in the resting pose turned by 30 degrees,
 // where the spider turns the whole clip instead.
-#include "lib/tarvel/bigenemy/rig.hpp"
+#include "lib/flash/rig.hpp"
 #include "lib/tarvel/bigenemy/spider_tl.hpp"
 
 #include <algorithm>

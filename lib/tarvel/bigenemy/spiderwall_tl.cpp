@@ -1,5 +1,5 @@
 // The four blocks on the arena's rail, each under a turning beacon.
-#include "lib/tarvel/bigenemy/rig.hpp"
+#include "lib/flash/rig.hpp"
 #include "lib/tarvel/bigenemy/spider_tl.hpp"
 
 namespace ombrax {

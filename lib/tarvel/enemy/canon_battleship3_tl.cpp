@@ -1,14 +1,12 @@
 // The laser turret's shot: the jaws spread while sparks and a ring gather between them, then it snaps and recoils.
 #include "lib/tarvel/enemy/motiontables.hpp"
-
-#include <cmath>
-#include <numbers>
+#include "lib/util/mathutil.hpp"
 
 namespace ombrax {
 namespace {
 
-constexpr int shot = 40;
-constexpr double muzzleX = -38;
+constexpr int SHOT_FRAME = 40;
+constexpr double MUZZLE_X = -38;
 
 // `side` is -1 for the jaw above the barrel and 1 for the one below.
 MotionPart jaw(std::string_view mc, std::string_view asset, double side) {
@@ -17,30 +15,24 @@ MotionPart jaw(std::string_view mc, std::string_view asset, double side) {
             .keys = {{.frame = 10, .x = -8, .y = 15 * side},
                      {.frame = 14, .rotation = 4 * side},
                      {.frame = 34, .x = -10, .y = 17 * side, .rotation = -34 * side},
-                     {.frame = shot - 1, .rotation = -39 * side},
-                     {.frame = shot + 2, .easing = Easing::OutExpo, .x = -1, .rotation = -8 * side},
+                     {.frame = SHOT_FRAME - 1, .rotation = -39 * side},
+                     {.frame = SHOT_FRAME + 2, .easing = Easing::OutExpo, .x = -1, .rotation = -8 * side},
                      {.frame = 56, .x = -4, .rotation = -14 * side},
                      {.frame = 69, .x = -8, .y = 15 * side, .rotation = 0}}};
 }
 
 // Drawn in to the muzzle, where it stays as part of the flash.
 MotionPart spark(std::string_view mc, double degrees, int start) {
-    constexpr double reach = 52;
-    const double angle = degrees * std::numbers::pi / 180;
+    const Point from = calcMovement(degrees, 52);
     return {.mc = mc,
             .asset = "asset/cmeffect/enemy_red_flare.png",
             .blendmode = BlendMode::Add,
-            .keys = {{.frame = 1,
-                      .x = muzzleX + reach * std::cos(angle),
-                      .y = reach * std::sin(angle),
-                      .scale = 0.7,
-                      .alpha = 0,
-                      .isVisible = false},
+            .keys = {{.frame = 1, .x = MUZZLE_X + from.x, .y = from.y, .scale = 0.7, .alpha = 0, .isVisible = false},
                      {.frame = start, .isVisible = true},
                      {.frame = start + 3, .alpha = 1},
-                     {.frame = start + 14, .easing = Easing::InQuad, .x = muzzleX, .y = 0, .scale = 0.5},
-                     {.frame = shot, .scale = 0.8},
-                     {.frame = shot + 2, .easing = Easing::OutQuad, .scale = start / 20.0},
+                     {.frame = start + 14, .easing = Easing::InQuad, .x = MUZZLE_X, .y = 0, .scale = 0.5},
+                     {.frame = SHOT_FRAME, .scale = 0.8},
+                     {.frame = SHOT_FRAME + 2, .easing = Easing::OutQuad, .scale = start / 20.0},
                      {.frame = 64, .easing = Easing::OutQuad, .scale = 0.2, .alpha = 0, .isVisible = false}}};
 }
 
@@ -51,7 +43,7 @@ const MotionTable& canon_battleship3_tl() {
         .filename = "canon_battleship3_tl",
         .frameRate = 60,
         .totalFrames = 70,
-        .labels = {{"normal", 1}, {"shoot_ready", 10}, {"shoot", shot}, {"shoot_finish", 70}},
+        .labels = {{"normal", 1}, {"shoot_ready", 10}, {"shoot", SHOT_FRAME}, {"shoot_finish", 70}},
         .parts =
             {
                 {.mc = "mount", .asset = "asset/cmenemy/CANON_BATTLESHIP_3/parts1.png"},
@@ -60,8 +52,8 @@ const MotionTable& canon_battleship3_tl() {
                 {.mc = "shell",
                  .asset = "asset/cmenemy/CANON_BATTLESHIP_3/parts4.png",
                  .keys = {{.frame = 10},
-                          {.frame = shot, .x = -3},
-                          {.frame = shot + 3, .easing = Easing::OutExpo, .x = 9, .xScale = 0.92},
+                          {.frame = SHOT_FRAME, .x = -3},
+                          {.frame = SHOT_FRAME + 3, .easing = Easing::OutExpo, .x = 9, .xScale = 0.92},
                           {.frame = 69, .x = 0, .xScale = 1}}},
                 spark("spark1", 200, 10),
                 spark("spark2", 65, 12),
@@ -74,12 +66,12 @@ const MotionTable& canon_battleship3_tl() {
                 {.mc = "ring",
                  .asset = "asset/cmeffect/enemy_red_ring.png",
                  .blendmode = BlendMode::Add,
-                 .keys = {{.frame = 1, .x = muzzleX, .scale = 1.2, .alpha = 0.1, .isVisible = false},
+                 .keys = {{.frame = 1, .x = MUZZLE_X, .scale = 1.2, .alpha = 0.1, .isVisible = false},
                           {.frame = 13, .isVisible = true},
-                          {.frame = shot, .easing = Easing::InQuad, .scale = 0.1, .alpha = 1},
+                          {.frame = SHOT_FRAME, .easing = Easing::InQuad, .scale = 0.1, .alpha = 1},
                           {.frame = 68,
                            .easing = Easing::OutQuad,
-                           .x = muzzleX - 24,
+                           .x = MUZZLE_X - 24,
                            .xScale = 0.4,
                            .yScale = 1.2,
                            .alpha = 0,

@@ -13,7 +13,7 @@ struct Pulse {
     double lowerYScale;
 };
 
-constexpr std::array<Pulse, 6> pulses{{{0, 1, 0, 1, 1},
+constexpr std::array<Pulse, 6> PULSES{{{0, 1, 0, 1, 1},
                                        {-1, 0.93, -1, 0.89, 0.9},
                                        {-5, 0.74, -2, 0.58, 0.63},
                                        {-4, 0.81, -1, 0.69, 0.72},
@@ -27,7 +27,7 @@ MotionSource hullWithExhaust(const ExhaustLayout& layout) {
     MotionPart upper{.mc = "upper_flame", .asset = flame};
     MotionPart lower{.mc = "lower_flame", .asset = flame};
     int frame = 0;
-    for (const Pulse& pulse : pulses) {
+    for (const Pulse& pulse : PULSES) {
         KeyPose key{.frame = ++frame, .x = layout.flameX + pulse.dx, .xScale = pulse.xScale};
         key.y = layout.upperY + pulse.upperDy;
         key.yScale = pulse.upperYScale;

@@ -1,13 +1,11 @@
 // The jumper's hop and somersault. Both begin at a landing, so they open with the squash and the kick.
+#include "lib/flash/rig.hpp"
 #include "lib/tarvel/enemy/motiontables.hpp"
-
-#include <cmath>
-#include <numbers>
 
 namespace ombrax {
 namespace {
 
-constexpr double thighLength = 17;
+constexpr double THIGH_LENGTH = 17;
 
 // The turn from frame 62 to 70 keeps the mortar in line with the fan of shots.
 const std::vector<KeyPose>& bodyKeys() {
@@ -51,17 +49,14 @@ std::vector<KeyPose> limbKeys(const Stances& angle) {
             {.frame = 74, .rotation = angle.standing}};
 }
 
-constexpr Stances forelegs{.standing = 0, .crouched = 45, .kicking = -40, .tucked = -65};
-constexpr Stances thigh{.standing = -20, .crouched = -45, .kicking = 32, .tucked = -8};
-constexpr Stances shin{.standing = 122, .crouched = 158, .kicking = 25, .tucked = 160};
+constexpr Stances FORELEGS{.standing = 0, .crouched = 45, .kicking = -40, .tucked = -65};
+constexpr Stances THIGH{.standing = -20, .crouched = -45, .kicking = 32, .tucked = -8};
+constexpr Stances SHIN{.standing = 122, .crouched = 158, .kicking = 25, .tucked = 160};
 
 void hinge(Pose& limb, const Pose& parent, double x, double y) {
-    const double turn = parent.rotation * std::numbers::pi / 180;
-    x *= parent.xScale;
-    y *= parent.yScale;
-    limb.x = parent.x + x * std::cos(turn) - y * std::sin(turn);
-    limb.y = parent.y + x * std::sin(turn) + y * std::cos(turn);
-    limb.rotation += parent.rotation;
+    limb.x = x;
+    limb.y = y;
+    rig::mount(limb, parent);
 }
 
 void atShoulder(int frame, Pose& pose) {
@@ -73,9 +68,9 @@ void atHip(int frame, Pose& pose) {
 }
 
 void atKnee(int frame, Pose& pose) {
-    Pose parent = poseAt(limbKeys(thigh), frame);
+    Pose parent = poseAt(limbKeys(THIGH), frame);
     atHip(frame, parent);
-    hinge(pose, parent, thighLength, 0);
+    hinge(pose, parent, THIGH_LENGTH, 0);
 }
 
 } // namespace
@@ -90,16 +85,16 @@ const MotionTable& zako_jumper1_tl() {
             {
                 {.mc = "forelegs",
                  .asset = "asset/cmenemy/ZAKO_JUMPER_1/parts1.png",
-                 .keys = limbKeys(forelegs),
+                 .keys = limbKeys(FORELEGS),
                  .derive = atShoulder},
                 {.mc = "body", .asset = "asset/cmenemy/ZAKO_JUMPER_1/parts2.png", .keys = bodyKeys()},
                 {.mc = "thigh",
                  .asset = "asset/cmenemy/ZAKO_JUMPER_1/parts3.png",
-                 .keys = limbKeys(thigh),
+                 .keys = limbKeys(THIGH),
                  .derive = atHip},
                 {.mc = "shin",
                  .asset = "asset/cmenemy/ZAKO_JUMPER_1/parts4.png",
-                 .keys = limbKeys(shin),
+                 .keys = limbKeys(SHIN),
                  .derive = atKnee},
             },
     });

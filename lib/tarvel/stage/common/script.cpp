@@ -59,12 +59,12 @@ Cue Cue::column(EnemyType kind, int count, Wave wave) const {
     return slant(kind, count, std::move(wave));
 }
 
-Cue Cue::slant(EnemyType kind, int count, Wave wave) const {
+Cue Cue::slant(EnemyType kind, int count, const Wave& wave) const {
     for (int i = 0; i < count; ++i) after(i * wave.every).enemy(kind, wave.x, wave.y + i * wave.gap, wave.param);
     return *this;
 }
 
-Cue Cue::vee(EnemyType kind, int count, Wave wave) const {
+Cue Cue::vee(EnemyType kind, int count, const Wave& wave) const {
     for (int i = 0; i < count; ++i) {
         const int rank = (i + 1) / 2;
         const int side = i % 2 == 0 ? 1 : -1;

@@ -57,9 +57,9 @@ public:
     // Abreast, centred on y.
     Cue column(EnemyType kind, int count, Wave wave = {}) const;
     // One after another, from y on by the gap, which may be negative.
-    Cue slant(EnemyType kind, int count, Wave wave = {}) const;
+    Cue slant(EnemyType kind, int count, const Wave& wave = {}) const;
     // A leader at y, then pairs that spread behind it.
-    Cue vee(EnemyType kind, int count, Wave wave = {}) const;
+    Cue vee(EnemyType kind, int count, const Wave& wave = {}) const;
 
     // A formation that enters at a place along an edge and turns back toward the ship. Takes `num` and `speed`.
     Cue uturns(Edge from, double along, Param param = {}) const;

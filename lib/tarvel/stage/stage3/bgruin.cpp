@@ -17,7 +17,7 @@ constexpr StripRow row(std::string_view picture, int copies, double factor, doub
             .spacing = 512,
             .anchor = ReferencePoint::Center,
             .factor = factor,
-            .wrapBelow = -400 - 512 / 2,
+            .wrapBelow = -400 - 512 / 2.0,
             .wrapAdds = wrapAdds};
 }
 

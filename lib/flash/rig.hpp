@@ -1,4 +1,4 @@
-// Joints and limbs for the bosses' motion tables: what keeps a creature of many pictures in one piece.
+// Joints and limbs for motion tables: what keeps a creature of many pictures in one piece.
 #pragma once
 
 #include "lib/flash/motiontable.hpp"

@@ -1,4 +1,4 @@
-#include "lib/tarvel/bigenemy/rig.hpp"
+#include "lib/flash/rig.hpp"
 
 #include "lib/util/mathutil.hpp"
 

@@ -1,0 +1,57 @@
+# Fails at every include that points against the layers of docs/architecture.md. The linker sees only calls; this sees
+# types and inline functions too.
+
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+
+# A file belongs to the first layer whose pattern matches. It may include its own layer and what that USES, however
+# indirectly.
+function(layer name pattern)
+    cmake_parse_arguments(LAYER "" "" USES ${ARGN})
+    set(sees ${name})
+    foreach(lower ${LAYER_USES})
+        list(APPEND sees ${${lower}_sees})
+    endforeach()
+    set(${name}_pattern "^(${pattern})" PARENT_SCOPE)
+    set(${name}_sees ${sees} PARENT_SCOPE)
+    set(layers ${layers} ${name} PARENT_SCOPE)
+endfunction()
+
+set(protocols "banish|classes|difficulty_table|gameobject|hitsquareshape|stagemodule|status|world")
+set(object_folders "myship|myshot|mymissile|gunbitshot|enemy|duplicater|bigenemy|wall|effect|stage|registry")
+
+layer(platform "platform/[^/]+$")
+layer(desktop "platform/desktop/" USES platform)
+layer(headless "platform/headless/" USES desktop)
+layer(services "services/" USES platform)
+layer(foundation "lib/(util|flash|control|net|social|tarvel/(event|type|sound))/" USES platform)
+layer(world "lib/tarvel/base/(${protocols})\\." USES foundation)
+layer(base "lib/tarvel/base/" USES world)
+layer(objects "lib/tarvel/(${object_folders})/" USES world)
+layer(content "lib/[^/]+$|lib/tarvel/content/" USES base objects)
+layer(elsewhere ".")
+
+function(layer_of path result)
+    foreach(name ${layers})
+        if(path MATCHES "${${name}_pattern}")
+            set(${result} ${name} PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE ${root} ${root}/lib/*.?pp ${root}/platform/*.?pp ${root}/services/*.?pp)
+foreach(source ${sources})
+    layer_of(${source} own)
+    file(STRINGS ${root}/${source} includes REGEX "^#include ")
+    foreach(line ${includes})
+        if(line MATCHES "\"(.+)\"")
+            layer_of(${CMAKE_MATCH_1} included)
+            if(NOT included IN_LIST ${own}_sees)
+                message(SEND_ERROR "${source}: ${own} may not see ${included}: ${line}")
+            endif()
+        elseif(line MATCHES "<(SDL|curl/)" AND NOT own STREQUAL "desktop")
+            message(SEND_ERROR "${source}: only platform/desktop may see SDL or curl: ${line}")
+        endif()
+    endforeach()
+endforeach()
