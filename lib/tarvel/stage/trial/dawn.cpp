@@ -103,8 +103,8 @@ double descent(Script& s, double x) {
     Site(s, ENGINE_HALL, x + TILE);
     Site(s, FANGS, x + TILE).hang(CANON_NORMAL_1, {94, 192});
     const Site basin = Site(s, BASIN, x + TILE).stand(CANON_NORMAL_3, {160});
-    for (int stone = 0; stone < 8; ++stone) {
-        basin.reached(30 + 9 * stone).enemy(ZAKO_ROCK_2, 380 - 37 * (stone % 3), T + 10);
+    for (int stone = 0; stone < 12; ++stone) {
+        basin.reached(30 + 6 * stone).enemy(ZAKO_ROCK_2, 390 - 29 * (stone % 4), 8);
     }
     ribbon(basin.reached(60), 140, 10, 16);
     basin.reached(130).enemy(ZAKO_LASER_1, R, 130, {.tx = {280}, .ty = {130}});

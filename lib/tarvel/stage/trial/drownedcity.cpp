@@ -64,9 +64,9 @@ void court(Site site) {
 
 // The set piece: the floor falls away, and three blocks turn in the deep, each better armed than the last.
 void wheels(Site site) {
-    site.place(ST3_MOVEWALL_1, {35, 185}, {.rotation = 45, .rspeed = 0.5, .type = 1});
+    site.place(ST3_MOVEWALL_1, {35, 165}, {.rotation = 45, .rspeed = 0.5, .type = 1});
     site.place(ST3_MOVEWALL_1, {120, 45}, {.rotation = 45, .rspeed = -0.6, .type = 2});
-    site.place(ST3_MOVEWALL_1, {215, 150}, {.rotation = 100, .rspeed = 0.2, .type = 3});
+    site.place(ST3_MOVEWALL_1, {215, 180}, {.rotation = 100, .rspeed = 0.2, .type = 3});
 
     helix(site.reaching(0), 110, 10, 28);
     orbit(site.reaching(70), 60, {270, 115}, 24);
@@ -87,7 +87,8 @@ void sanctum(Script& s, Site site) {
     site.backdrop(0, BAYS, bays);
     site.floor({0, FLOOR}, BAYS + 2);
     site.ceiling({0, CEILING}, BAYS);
-    s.at(site.frameAt(0, L)).add(bgSwap2);
+    s.at(site.frameAt(0, L)).add(bgSwap2).add(bgPause);
+    s.at(site.frameAt(BLIND * BAY, R)).add(bgResume);
 
     // A slalom at speed, with moths to mark each opening.
     for (int turn = 0; turn < 4; ++turn) {

@@ -22,8 +22,8 @@ void scroll(Script& s) {
     s.rampX({2150, -0.9}, {2250, -1.5}); // the tunnel and the gorge
     s.rampX({3000, -1.5}, {3100, -0.7}); // the cave and the city
     s.rampX({5900, -0.7}, {6000, -0.5}); // the wheels
-    s.rampX({6750, -0.5}, {6850, -1.7}); // the sanctum
-    s.rampX({7650, -1.7}, {7800, -0.8});
+    s.rampX({6750, -0.5}, {6980, -1.7}); // the sanctum
+    s.rampX({7700, -1.7}, {7850, -0.8});
     s.rampX({8300, -0.8}, {BOW_FRAME, -1.2});
     s.rampX({9450, -1.2}, {9550, -0.8});
     s.rampX({10400, -0.8}, {10495, -0.5});

@@ -15,10 +15,10 @@ namespace {
 
 // The escort comes from every side, and last of all a fortress between two gunships.
 void escort(Script& s) {
-    wedge(s.at(7660), 110, 9);
-    scissors(s.at(7750));
-    ambush(s.at(7780), 22, 120, 20);
-    s.at(7860).column(ZAKO_STRAIGHT_2, 4, {.gap = 46});
+    wedge(s.at(7700), 110, 9);
+    scissors(s.at(7790));
+    ambush(s.at(7820), 22, 120, 20);
+    s.at(7880).column(ZAKO_STRAIGHT_2, 4, {.gap = 46});
     helix(s.at(7930), 120, 8, 28);
     s.at(8060).enemy(MIDDLE_FORTRESS_1, R, 120).after(60).column(MIDDLE_LASER_1, 2, {.gap = 140});
     orbit(s.at(8180), 55, {285, 120}, 22);
