@@ -95,7 +95,10 @@ def weathered(width, height, draw, rim, moss=None, seed=0, tiled=False):
     for shift in (-width, 0, width) if tiled else (0,):
         with c.at(shift):
             draw(c)
-    image = softened(warped(render(c), 1.2, 14, seed), 0.5)
+    # The filters wrap around, so without a margin the foot of a picture would leave a line along its top.
+    margin = 8
+    image = np.pad(render(c), ((margin, margin), (0, 0), (0, 0)), "edge")
+    image = softened(warped(image, 1.2, 14, seed), 0.5)[margin:-margin]
     pits = noise(width, height, 26, seed + 2, 5, 0.62)
     stains = noise(width, height, (9, 110), seed + 3, 3)
     image[..., :3] *= (1 + (pits - np.roll(pits, (2, 1), (0, 1))) * 0.8 + (stains - 0.5) * 0.22)[..., None]

@@ -1,6 +1,19 @@
 """Pieces that several enemies have in common."""
 
+import functools
+
 from art import *
+
+
+def contoured(draw):
+    """Gives a small flyer a pale line outside its dark one, so that it stands out from the dark stages too."""
+
+    @functools.wraps(draw)
+    def with_contour(c, *frame):
+        with c.haloed(BONE.shine, 0.6, 3.2):
+            draw(c, *frame)
+
+    return with_contour
 
 
 def barrel(c, breech, muzzle, width, ramp=STEEL, heat=FIRE):

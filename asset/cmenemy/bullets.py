@@ -22,12 +22,12 @@ def white(c, frame):
 
 # Drawn at two and a half times their size, so they fill little of their frames.
 @sheet("asset/cmenemy/BULLET_3.png", 20, 20, frames=2, columns=1, ramp=VIOLET, outline="M4,0 C4,-4 -1,-4 -7,0")
-@sheet("asset/cmenemy/BULLET_5.png", 20, 20, frames=2, columns=1, ramp=FIRE, outline="M5,0 L0,-3.6 L-6,0")
+@sheet("asset/cmenemy/BULLET_5.png", 20, 20, frames=2, columns=1, ramp=MAGENTA, outline="M5,0 L-1,-3.8 L-1.5,-2.2 L-6,-2.8 L-3.5,0")
 def seeker(c, frame, ramp, outline):
     dart = path(outline).mirrored()
     with c.at(scale=(1, 0.7)):
         c.glow(0, 0, 9.5, ramp, 0.6, hot=False)
-    c.line(dart, INK, 1.1, closed=True)
+    c.line(dart, INK, 1.3, closed=True)
     c.fill(dart, ramp.mid)
     c.fill(dart.scaled(0.82), ramp.light)
     c.fill(dart.scaled(0.6 + 0.1 * frame), WHITE)

@@ -1,17 +1,18 @@
 """The small flyers. Those that turn to any heading are seen from above."""
 
 from art import *
-from asset.cmenemy._parts import barrel, feeler, nozzle
+from asset.cmenemy._parts import barrel, contoured, feeler, nozzle
 
 
 @sheet("asset/cmenemy/ZAKO_STRAIGHT_2_ss.png", 70, 32, frames=4)
+@contoured
 def assassin_bug(c, frame):
     """A lance with swept fins. The first frame is the cold engine of its braking."""
     if frame:
         c.flame((15, 0), ((29, 34, 31)[frame - 1], 0), 7 + frame % 2 * 2)
     for _ in c.both_sides():
         c.leg([(-7, -5), (-12, -12), (-22, -10)], 2.8, STEEL)
-        c.plate("M-3,-6 L9,-14 L23,-15 L14,-10 L11,-4", STEEL)
+        c.plate("M-3,-6 L9,-13.4 L23,-14 L14,-10 L11,-4", STEEL)
         c.lamp([(9, -12.4), (15, -13), (13, -11.4), (8, -10.8)], FIRE)
     nozzle(c, 18, 0, 9, 10)
     c.segments([(0, 0), (12, 0)], [13, 12, 9], 3, GUNMETAL)
@@ -24,21 +25,23 @@ def assassin_bug(c, frame):
 
 
 @picture("asset/cmenemy/ZAKO_STRAIGHT_3.png", 48, 48)
+@contoured
 def hawk_moth(c):
     """A delta of plated wings."""
     c.flame((13, 0), (24, 0), 5)
     for _ in c.both_sides():
         feeler(c, (-14, -2), (-19, -6), (-18, -13), width=2.2)
-        c.plate("M0,-3 L11,-15 Q17,-14 19,-10 L14,-8 L16,-5 L8,-2", BRASS)
-        c.plate("M-11,-3 Q-7,-16 15,-23 L10,-17 L12,-14 L6,-11 L7,-8 L0,-2", VERDIGRIS)
+        c.plate("M0,-3 L11,-15 Q17,-14 19,-10 L14,-8 L16,-5 L8,-2", GOLD)
+        c.plate("M-11,-3 Q-7,-16 15,-23 L10,-17 L12,-14 L6,-11 L7,-8 L0,-2", COPPER)
         c.plate(limb(curve((-10, -4), (-2, -15), (15, -22.5)), [3.4, 2.8, 0]), BONE)
-        c.lamp(ellipse(0, 0, 3.4, 1.5).turned(-42).moved(1.5, -11.5), YELLOW)
+        c.lamp(ellipse(0, 0, 3.4, 1.5).turned(-42).moved(1.5, -11.5), CYAN)
     c.segments([(-2, 0), (14, 0)], [10, 10, 5], 4, [STEEL, GUNMETAL])
-    c.plate(blob((-19, 0, SHARP), (-12, -5.5), (-4, -6), (2, 0, SHARP), (-4, 6), (-12, 5.5)), VERDIGRIS, axis=0)
+    c.plate(blob((-19, 0, SHARP), (-12, -5.5), (-4, -6), (2, 0, SHARP), (-4, 6), (-12, 5.5)), GOLD, axis=0)
     c.eye(-9, 0, 3.2)
 
 
 @sheet("asset/cmenemy/ZAKO_SIN_1_ss.png", 52, 63, frames=2)
+@contoured
 def swallowtail(c, frame):
     """A butterfly whose wings are glowing panes in an armoured frame."""
     for _ in c.both_sides():
@@ -58,6 +61,7 @@ def swallowtail(c, frame):
 
 
 @picture("asset/cmenemy/ZAKO_HOMING_1.png", 54, 44)
+@contoured
 def stag_beetle(c):
     """Chases with open jaws."""
     c.flame((16, 0), (27, 0), 6)
@@ -75,6 +79,7 @@ def stag_beetle(c):
 
 
 @picture("asset/cmenemy/ZAKO_UTURN_1.png", 48, 48)
+@contoured
 def whirligig(c):
     """Three sickle legs round an eye; it is always spinning."""
     for _ in c.around(3):

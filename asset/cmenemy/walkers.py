@@ -1,7 +1,7 @@
 """The small enemies that walk on walls."""
 
 from art import *
-from asset.cmenemy._parts import banded, barrel
+from asset.cmenemy._parts import banded, barrel, contoured
 
 
 @picture("asset/cmenemy/ZAKO_JUMPER_1/parts1.png", 36, 36)
@@ -42,6 +42,7 @@ def flea_shin(c):
 
 
 @sheet("asset/cmenemy/ZAKO_SPIDER_1_ss.png", 57, 64, frames=3)
+@contoured
 def spiderling(c, frame):
     """Seen from above: standing, then the two halves of its stride."""
     legs = [[(-8, -4), (-15, -15), (-25, -15)], [(-5, -5), (-8, -20), (-15, -27)],

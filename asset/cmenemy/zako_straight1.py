@@ -1,9 +1,11 @@
 """The straight flyer: a crimson hornet with beating glass wings and a jet for a sting."""
 
 from art import *
+from asset.cmenemy._parts import contoured
 
 
 @sheet("asset/cmenemy/ZAKO_STRAIGHT_1_ss.png", 55, 35, frames=4)
+@contoured
 def hornet(c, frame):
     beat = (-36, -20, -4, -22)[frame]
     with c.at(-4, -3, beat - 14):

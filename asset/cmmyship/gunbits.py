@@ -1,4 +1,4 @@
-"""The gunbits and the colour items. Each colour has its own emblem, and its own count of rays and ring arcs."""
+"""The gunbits and the colour items. Each colour has its own emblems, and its own count of rays and ring arcs."""
 
 import math
 
@@ -35,12 +35,19 @@ def gunbit(c, frame):
 
 @painting("asset/cmmyship/gunbit_add_ss.png", 256, 64)
 def gunbit_glows(width, height):
+    """The glow takes a new angle in every frame, so the emblems hold at any: a disc, a star, a ring, a target."""
     r, angle = polar_grid(width // 4, height)
+    emblems = (
+        smoothstep(0.24, 0.18, r),
+        smoothstep(0.03, -0.03, r - 0.07 - 0.55 * abs(np.cos(2 * angle)) ** 10),
+        bell(r - 0.24, 0.055),
+        smoothstep(0.14, 0.09, r) + bell(r - 0.46, 0.05),
+    )
     glows = []
-    for ramp, rays in zip(RAMPS, SYMMETRY):
+    for ramp, rays, emblem in zip(RAMPS, SYMMETRY, emblems):
         spikes = (0.55 + 0.45 * np.cos(rays * angle)) ** 4 * 0.3 * (1 - r)
-        strength = (0.85 * bell(r, 0.42) + spikes * smoothstep(0.1, 0.4, r)) * smoothstep(1, 0.7, r)
-        glows.append(colourise(bell(r, 0.09), [pure(ramp.mid), ramp.light], strength * 1.5))
+        strength = (0.7 * bell(r, 0.46) + spikes * smoothstep(0.1, 0.4, r)) * smoothstep(1, 0.7, r)
+        glows.append(colourise(emblem, [pure(ramp.mid), mix(ramp.mid, ramp.light, 0.55)], np.maximum(strength * 1.4, emblem)))
     return np.hstack(glows)
 
 

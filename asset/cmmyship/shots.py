@@ -1,4 +1,4 @@
-"""The player's weapons, flying right. They are pointed and rimless, so that none can be taken for a bullet."""
+"""The player's weapons, flying right. They are pointed, rimless and half clear, so that none outshines a bullet."""
 
 from art import *
 
@@ -6,11 +6,11 @@ from art import *
 def flare(c, outline, ramp, heart):
     """A shape of light that grows hotter toward the point `heart`."""
     outline = shape(outline)
-    with c.blurred(1.1):
-        c.line(outline, ramp.dark, 2, 0.6, closed=True)
+    with c.blurred(0.9):
+        c.line(outline, ramp.dark, 1.4, 0.45, closed=True)
     back, _, front, _ = outline.bounds
-    for size, tone in ((1, ramp.mid), (0.74, ramp.light), (0.48, ramp.shine)):
-        fade = c.linear((back, 0), (front, 0), [(0, tone, 0.1), (0.5, tone, 0.95), (1, tone, 1)])
+    for size, tone, opacity in ((1, mix(ramp.dark, ramp.mid, 0.7), 0.7), (0.66, ramp.mid, 0.8), (0.34, ramp.light, 1)):
+        fade = c.linear((back, 0), (front, 0), [(0, tone, 0.05), (0.55, tone, opacity * 0.8), (1, tone, opacity)])
         c.fill(outline.scaled(size**0.6, size, heart), fade)
 
 
@@ -26,7 +26,7 @@ def lance(c):
 
 @picture("asset/cmmyship/shot_red.png", 48, 26)
 def talon(c):
-    flare(c, path("M17,0 Q9,-9 -9,-10.5 Q-1,-6 0,-3 L-20,0").mirrored(), Ramp(*RED[:3], FIRE.light, FIRE.shine), (9, 0))
+    flare(c, path("M17,0 Q9,-9 -9,-10.5 Q-1,-6 0,-3 L-20,0").mirrored(), RED._replace(light=FIRE.light), (9, 0))
 
 
 @picture("asset/cmmyship/shot_yellow.png", 48, 22)

@@ -44,12 +44,12 @@ def far(name, top=0, bottom=SCREEN, **extra):
 
 @near("pine", 56, 50)
 def lone_pine(c):
-    pine(c, 30, 50, 44, 1)
+    pine(c, 27, 50, 37, 1)
 
 
 @near("grove", 84, 42)
 def grove(c):
-    pine(c, 58, 42, 36, 5)
+    pine(c, 55, 42, 34, 5)
     pine(c, 22, 42, 26, 9)
     foliage(c, 42, 39, 40, 10, 3)
 

@@ -4,7 +4,7 @@ from art import *
 from asset.st2bg._ship import *
 
 TILE, DEPTH = 128, 256
-HAZE = 0.2
+HAZE = 0.3
 SEARCHLIGHT = "#bfe0ff"
 BELLY_SHADE = [(0, 0), (0.45, 0.05), (0.75, 0.22), (1, 0.45)]
 

@@ -2,8 +2,8 @@
 
 from art import *
 
-FACE = RUIN.toward(CYAN.dark, 0.2)
-FRAME = Ramp(RUIN.deep, RUIN.mid, RUIN.light, RUIN.shine, CYAN.shine)
+FACE = RUIN.toward(CYAN.dark, 0.2).shaded(0.45)  # dark enough, even doubled, for a white bullet to cross it
+FRAME = Ramp(RUIN.deep, RUIN.dark, mix(RUIN.mid, RUIN.light, 0.4), RUIN.light, CYAN.light)
 
 
 def glyph(c, width):
@@ -25,6 +25,7 @@ def block(c):
         c.plate([(-62.5, -58), (-58, -62.5), (-36, -62.5), (-36, -50), (-50, -36), (-62.5, -36)], FRAME, gloss=0, bevel=1.6, flat=True)
         c.eye(-51, -51, 3.6, CYAN, None, halo=2)
     c.plate(ellipse(0, 0, 26), FACE.shaded(0.4), gloss=0, flat=True)
+    c.neon(box(-61, -61, 122, 122, 5), CYAN, 1.5, closed=True)
     glyph(c, 1.7)
 
 
@@ -32,6 +33,6 @@ def block(c):
 def flash(c):
     with c.blurred(6):
         c.line(box(-60, -60, 120, 120, 5), CYAN.mid, 10, 0.7, closed=True)
-    c.glow(0, 0, 62, CYAN, 0.55)
+    c.glow(0, 0, 62, CYAN, 0.35, hot=False)
     c.neon(box(-61, -61, 122, 122, 5), CYAN, 1.6, closed=True)
     glyph(c, 2.6)

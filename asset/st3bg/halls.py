@@ -4,7 +4,7 @@ from art import *
 from asset.cmbg._masonry import arch, wheel
 from asset.st3bg._temple import *
 
-MURK = "#092e3c"
+MURK = "#082836"
 KELP = MOSS.toward(DEPTHS.light, 0.3)
 
 
@@ -18,7 +18,7 @@ def scenery(name, width, height, murk=0.6, **extra):
         def paint(w, h):
             image = aged(drawn(w, h, lambda c: draw(c, seeded(seed), **extra)), seed, 0.3)
             glowing = smoothstep(0.25, 0.6, image[..., 2] - image[..., 0])
-            return tinted(image, MURK, murk * (1 - 0.3 * glowing))
+            return tinted(image, MURK, murk * (1 - 0.12 * glowing))
 
         return draw
 
@@ -42,8 +42,8 @@ def voussoirs(c, rng, opening):
         c.seam([polar(side * 3.7, opening.heading(t) + 90, opening.at(t)) for side in (1, -1)], BASALT)
 
 
-@scenery("hall_window", 129, 240, 0.7, window=True)
-@scenery("hall_tablet", 129, 240, 0.7, window=False)
+@scenery("hall_window", 129, 240, 0.78, window=True)
+@scenery("hall_tablet", 129, 240, 0.78, window=False)
 def hall(c, rng, window):
     opening = arch(64, 44, 72, 186)
     face = [(64, 241), (-1, 241), (-1, -1), (130, -1), (130, 241), (64, 241)]
@@ -69,7 +69,7 @@ def hall(c, rng, window):
     piers(c, rng, 30)
 
 
-@scenery("colonnade", 129, 240, 0.62)
+@scenery("colonnade", 129, 240, 0.72)
 def colonnade(c, rng):
     opening = arch(64, 22, 112, 108)
     with c.inside([(-1, 108), *opening, (130, 108), (130, -1), (-1, -1)]):
@@ -82,7 +82,7 @@ def colonnade(c, rng):
         ivy(c, rng, curve((x, 26), (x + 2, 26 + length * 0.5), (x - 1, 30 + length)))
 
 
-@scenery("pier", 32, 240, 0.62)
+@scenery("pier", 32, 240, 0.72)
 def pier(c, rng):
     """The pier that closes a run of bays."""
     for y in range(0, 240, 15):
@@ -90,7 +90,7 @@ def pier(c, rng):
     frieze(c, rng, 1, 105, 30, 14)
 
 
-@scenery("seal", 216, 216, 0.5)
+@scenery("seal", 216, 216, 0.6)
 def seal(c, rng):
     """The temple's great lock. Turrets sit in its hub and in the four sockets 72 units from it."""
     with c.at(108, 108):

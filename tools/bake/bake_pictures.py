@@ -13,6 +13,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 FOLDERS = ("asset", "asset_ui", "asset_gameui")
+STAMPS = Path(".stamps", "pictures")
+UNFINISHED = "unfinished"
 
 # Filled before the workers are forked, because drawing functions cannot be pickled.
 jobs = []
@@ -27,18 +29,37 @@ class Stamp:
 
     def __init__(self, out, source, shared_digest):
         self.out = out
-        self.file = out / ".stamps" / "pictures" / source.relative_to(ROOT).with_suffix(".txt")
+        self.file = out / STAMPS / source.relative_to(ROOT).with_suffix(".txt")
         self.digest = shared_digest + digest([source])
+        self.baked_from, *self.paths = self.file.read_text().splitlines() if self.file.exists() else [UNFINISHED]
 
     def is_fresh(self):
-        if not self.file.exists():
-            return False
-        baked_from, *paths = self.file.read_text().splitlines()
-        return baked_from == self.digest and all((self.out / path).exists() for path in paths)
+        return self.baked_from == self.digest and all((self.out / path).exists() for path in self.paths)
 
-    def record(self, paths):
+    def begin(self, paths):
+        """Deletes the files that the source no longer declares."""
+        delete(self.out, set(self.paths) - set(paths))
+        self.paths = paths
+        self._write(UNFINISHED)
+
+    def finish(self):
+        self._write(self.digest)
+
+    def _write(self, baked_from):
         self.file.parent.mkdir(parents=True, exist_ok=True)
-        self.file.write_text("\n".join([self.digest, *paths]) + "\n")
+        self.file.write_text("\n".join([baked_from, *self.paths]) + "\n")
+
+
+def delete(out, paths):
+    for path in paths:
+        (out / path).unlink(missing_ok=True)
+
+
+def forget_removed_sources(out):
+    for stamp in list((out / STAMPS).rglob("*.txt")):
+        if not (ROOT / stamp.relative_to(out / STAMPS).with_suffix(".py")).exists():
+            delete(out, stamp.read_text().splitlines()[1:])
+            stamp.unlink()
 
 
 def outputs_of(source):
@@ -79,6 +100,8 @@ def main():
     sys.path[:0] = [str(ROOT / "tools"), str(ROOT)]
     os.environ["OPENBLAS_NUM_THREADS"] = "1"
 
+    if not args.sources:
+        forget_removed_sources(args.out)
     scripts = sorted(file for folder in FOLDERS for file in (ROOT / folder).rglob("*.py"))
     modules = [file for file in scripts if file.name.startswith("_")]
     shared_digest = digest(sorted((ROOT / "tools" / "art").rglob("*.py")) + modules)
@@ -88,8 +111,9 @@ def main():
         return 0
 
     for source, stamp in stale:
-        stamp.file.unlink(missing_ok=True)
-        jobs.extend((args.out, stamp, output) for output in outputs_of(source) if args.only in output.paths[0])
+        outputs = outputs_of(source)
+        stamp.begin([path for output in outputs for path in output.paths])
+        jobs.extend((args.out, stamp, output) for output in outputs if args.only in output.paths[0])
     counts = Counter(output.paths[0] for _, _, output in jobs)
     if repeated := [path for path, count in counts.items() if count > 1]:
         sys.exit(f"Declared more than once: {', '.join(repeated)}")
@@ -97,9 +121,8 @@ def main():
         results = pool.map(run_job, range(len(jobs)), chunksize=1)
 
     for _, stamp in stale:
-        own = [(output, ok) for (_, owner, output), ok in zip(jobs, results) if owner is stamp]
-        if not args.only and all(ok for _, ok in own):
-            stamp.record([path for output, _ in own for path in output.paths])
+        if not args.only and all(ok for (_, owner, _), ok in zip(jobs, results) if owner is stamp):
+            stamp.finish()
     print(f"Baked {sum(results)} of {len(jobs)} pictures")
     return 0 if all(results) else 1
 

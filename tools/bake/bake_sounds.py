@@ -55,6 +55,12 @@ def stale_sources(out):
     return stale
 
 
+def forget_removed_sources(out):
+    wanted = {sources.baked_path(out, source) for source in sources.scores() + sources.effects()}
+    for baked in set(out.glob("asset_*/android/*.ogg")) - wanted:
+        baked.unlink()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", type=Path, required=True, help="the folder of baked assets")
@@ -63,6 +69,7 @@ def main():
     if not sources.BANK.exists():
         sys.exit(f"{sources.BANK} is missing: install musescore-general-soundfont-small")
 
+    forget_removed_sources(args.out)
     stale = stale_sources(args.out)
     if not stale:
         return

@@ -3,6 +3,9 @@
 namespace ombrax {
 namespace {
 
+// The dark sheet's orb fills far more of its frame than the white darts do; at their scale it would dwarf the hit box.
+constexpr double DARK_HEAD_SHARE = 0.55;
+
 void pulse(Sprite& sprite, int frames) {
     cycle(sprite, frames, 2, 2);
 }
@@ -58,7 +61,8 @@ void ColoredShot::step(Scroll /*scroll*/) {
 SteeredBullet::SteeredBullet(World& world, Point at, Param& param, double defaultSpeed, const SpriteSheet& white)
     : Bullet(world, at, 5), course(launch(world, at, param, defaultSpeed)), img_(addBulletSprite(white)),
       tail_(at, [&](int place) -> Node& { return addTail(white, place); }) {
-    img_.setScale(2.5, 2);
+    const double share = isWhite() ? 1 : DARK_HEAD_SHARE;
+    img_.setScale(2.5 * share, 2 * share);
     img_.rotation = course.angle;
     addSE(SEType::EMEMY_SHOT_1);
 }

@@ -5,6 +5,9 @@
 
 namespace ombrax {
 
+// How far a sky reaches above and below the field, so that a shake of the screen bares nothing.
+inline constexpr double SKY_OVERHANG = 8;
+
 // Copies of one picture side by side, in the layer's own units.
 struct StripRow {
     std::string_view picture;

@@ -30,7 +30,7 @@ constexpr StripRow nearBank(double y, double speed) {
 class Stage1Sky final : public BackgroundLayer {
 public:
     Stage1Sky(World& world, Point, Param&) : BackgroundLayer(world, "lib.tarvel.stage.stage1.bgsky") {
-        addRow(farBand("asset/st1bg/bglayer1.png", 240, 0, 0.1));
+        addRow(farBand("asset/st1bg/bglayer1.png", 240 + 2 * SKY_OVERHANG, -SKY_OVERHANG, 0.1));
         addRow(farBand("asset/st1bg/bglayer2.png", 36.5, 160, 0.2));
         addRow(nearBank(140, 1));
         addRow(nearBank(160, 2));

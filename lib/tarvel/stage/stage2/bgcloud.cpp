@@ -16,9 +16,10 @@ public:
 private:
     void addClouds(std::string_view picture, double speed) {
         addRow({.picture = picture,
-                .size = {256, 240},
+                .size = {256, 240 + 2 * SKY_OVERHANG},
                 .copies = 3,
                 .spacing = 256,
+                .first = {0, -SKY_OVERHANG},
                 .factor = speed,
                 .wrapBelow = -256,
                 .wrapAdds = 3 * 256 - 1});
