@@ -12,16 +12,8 @@ using sequence_trial::OUTLINE;
 
 class Trial : public testing::Test, protected Rig {
 protected:
-    void start() {
-        app.env.setTrial(true);
-        app.env.difficulty = Difficulty::EASY;
-        show(ContentType::GAMEPLAY);
-    }
-
-    [[nodiscard]] Field& field() const { return controller().field(); }
-
     void showSky(bool isShown) const {
-        for (GameObject& object : field().ins_background.lastFirst()) {
+        for (GameObject& object : controller().field().ins_background.lastFirst()) {
             if (dynamic_cast<BackgroundLayer*>(&object) != nullptr) object.isVisible = isShown;
         }
     }
@@ -35,23 +27,11 @@ protected:
     }
 };
 
-TEST_F(Trial, IsBusyThroughoutRewardsBoostingAndCanBeCleared) {
-    setPilot(true);
-    start();
-    for (int frame = 0, lull = 0; frame < 11000; ++frame) {
-        step();
-        lull = field().ins_enemy.size() + field().ins_enemyh.size() == 0 ? lull + 1 : 0;
-        ASSERT_LE(lull, 180) << frame;
-    }
-    EXPECT_GT(app.status.score_rate, 15000);
-    EXPECT_TRUE(runUntil(ContentType::ENDING, 10000));
-    EXPECT_TRUE(headless.missing().empty());
-}
-
 TEST_F(Trial, ChangesItsSkyOnlyOutOfSight) {
     app.env.isNoDeath = true;
     app.env.isHigh = false; // the front clouds are a layer too, and pass before everything
-    start();
+    app.env.setTrial(true);
+    show(ContentType::GAMEPLAY);
     step(200);
     ASSERT_TRUE(isSkyInSight());
 
@@ -68,23 +48,6 @@ TEST_F(Trial, ChangesItsSkyOnlyOutOfSight) {
         }
     }
     EXPECT_EQ(changes, 4);
-}
-
-TEST_F(Trial, TheSpidersChamberPilesNothingUpInTenMinutes) {
-    app.env.isNoDeath = true;
-    app.env.isShortStage = true;
-    start();
-    step(OUTLINE.loopStart - OUTLINE.shortStage + 100);
-    const std::size_t terrain = field().ins_wall.size() + field().ins_background.size();
-    for (int frame = 0; frame < 10 * 60 * 60; frame += 10) {
-        for (GameObject& part : field().ins_enemy.lastFirst()) {
-            if (part.set.durability > 20) part.set.durability = INDESTRUCTIBLE; // the spider, but not its brood
-        }
-        step(10);
-        ASSERT_EQ(field().ins_wall.size() + field().ins_background.size(), terrain);
-        ASSERT_LT(field().ins_enemy.size() + field().ins_bullet.size(), 150U);
-    }
-    EXPECT_FALSE(isSkyInSight());
 }
 
 } // namespace

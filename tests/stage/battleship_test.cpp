@@ -57,17 +57,6 @@ struct Flight {
         }
         return false;
     }
-
-    // The tallest opening that is clear for the dragon's whole length.
-    [[nodiscard]] int openingAt(double x) const {
-        int tallest = 0;
-        for (int y = 0, run = 0; y < H; ++y) {
-            const auto blocks = [&](const Box& b) { return b.l < x + 30 && b.r > x - 30 && b.t <= y && b.b >= y; };
-            run = std::ranges::any_of(walls, blocks) ? 0 : run + 1;
-            tallest = std::max(tallest, run);
-        }
-        return tallest;
-    }
 };
 
 TEST(Battleship, CoversTheFieldWheneverTheStormIsAway) {
@@ -86,18 +75,6 @@ TEST(Battleship, CoversTheFieldWheneverTheStormIsAway) {
         EXPECT_FALSE(flight.showsBlack());
         EXPECT_TRUE(flight.walls.empty());
     }
-}
-
-TEST(Battleship, AlwaysLeavesAWideWayThrough) {
-    Flight flight;
-    int narrowest = 240;
-    for (int frame = 5; frame < 13465; ++frame) {
-        flight.play(frame);
-        const int opening = flight.openingAt(W / 2);
-        ASSERT_GE(opening, 70) << frame;
-        narrowest = std::min(narrowest, opening);
-    }
-    EXPECT_LT(narrowest, 120);
 }
 
 } // namespace

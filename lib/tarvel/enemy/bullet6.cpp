@@ -6,8 +6,15 @@ namespace {
 
 class Bullet6 final : public BeamSegment {
 public:
-    static constexpr SegmentCard card{
-        .reach = 10, .scale = {1, 0.5}, .longest = 1, .thinnest = 40, .thickest = 60, .spark = 0.8, .isRimmed = true};
+    // The lag keeps the picture's tip from showing beyond a thin wall that stops the segment.
+    static constexpr SegmentCard card{.reach = 10,
+                                      .lag = 42,
+                                      .scale = {1, 0.5},
+                                      .longest = 1,
+                                      .thinnest = 40,
+                                      .thickest = 60,
+                                      .spark = 0.8,
+                                      .isRimmed = true};
 
     Bullet6(World& world, Point at, Param& param) : BeamSegment(world, at, card) { fireTrue(param, 1); }
 

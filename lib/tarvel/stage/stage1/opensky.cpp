@@ -24,13 +24,13 @@ void whirl(Cue cue, int count) {
     }
 }
 
-// Frames 100-1100. Moths fly into the guns, then above and below them, then in two lanes at once.
+// Frames 100-1100. Moths pass above the guns and below them, then in two lanes at once.
 void firstLight(Script& s) {
-    ribbon(s.at(100), 120, 6, 8);
-    ribbon(s.at(230), 75, 6, 14);
-    ribbon(s.at(350), 160, 6, 14);
+    ribbon(s.at(100), 75, 6, 8);
+    ribbon(s.at(230), 160, 6, 14);
+    for (const double y : {90, 150}) ribbon(s.at(350), y, 4, 8);
     s.at(420).carrier(BLUE, 120);
-    for (const double y : {70, 165}) ribbon(s.at(490), y, 5, 14);
+    for (const double y : {60, 170}) ribbon(s.at(490), y, 5, 14);
     s.at(650).uturns(Edge::Right, 55, {.num = 6});
     s.at(790).slant(ZAKO_SIN_1, 7, {.y = 170, .gap = -20, .every = 12, .param = {.radius = 6, .speed = 1.6}});
     s.at(900).carrier(BLUE, 100);
@@ -39,7 +39,7 @@ void firstLight(Script& s) {
 
 // Frames 1130-2150. Chains draw shapes ahead of the dragon; the whirl is the first call to boost. Then wasps.
 void skyDance(Script& s) {
-    Site(s, SKERRIES, s.worldAt(1400, {W, 0}).x);
+    Plot(s, SKERRIES, s.worldAt(1400, {W, 0}).x);
     hook(s.at(1130), 50, 120, 12);
     swoop(s.at(1250), Edge::Bottom, 150, 12);
     orbit(s.at(1370), 40, {270, 100}, 14);
@@ -54,7 +54,7 @@ void skyDance(Script& s) {
 
 // Frames 2130-3100. A rock that bursts, alone; darts that stop and dash, alone; then both.
 void driftingRocks(Script& s) {
-    Site(s, SKERRIES, s.worldAt(2560, {W, 0}).x, -24);
+    Plot(s, SKERRIES, s.worldAt(2560, {W, 0}).x, -24);
     s.at(2130).enemy(MIDDLE_ROCK_1, R, 45, {.type = 1});
     ribbon(s.at(2170), 150, 7, 12);
     s.at(2260).enemy(MIDDLE_ROCK_1, R, 110, {.type = 3});
@@ -71,7 +71,7 @@ void driftingRocks(Script& s) {
 // Frames 3050-4600. The first solid rock, well out of the way; then cannons on it, and gunships in the lanes between.
 void islands(Script& s) {
     const auto island = [&](int frame, const Land& land, double drop) {
-        return Site(s, land, s.worldAt(frame, {W, 0}).x, drop);
+        return Plot(s, land, s.worldAt(frame, {W, 0}).x, drop);
     };
     island(3050, ISLET, 172).plant(PINE, 32);
     swoop(s.at(3140), Edge::Top, 90, 12);
@@ -91,8 +91,9 @@ void islands(Script& s) {
     hook(s.at(4170), 130, 70, 22);
     helix(s.at(4240), 95, 9, 30);
     island(4400, ISLET, 8).plant(PINE, 40);
-    s.at(4420).carrier(YELLOW, 125);
-    ribbon(s.at(4520), 130, 8);
+    wedge(s.at(4390), 110);
+    s.at(4440).carrier(YELLOW, 125);
+    for (const double y : {95, 165}) ribbon(s.at(4530), y, 6, 12);
 }
 
 } // namespace

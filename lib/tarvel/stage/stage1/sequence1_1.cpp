@@ -23,12 +23,14 @@ void scroll(Script& s) {
     s.waverX(12520, OUTLINE.loopEnd, cruise);
 }
 
-// A last pick of weapons in the hush, and the scorpion drops out of the sky.
+// A last pick of weapons, which has drifted clear of the spot by the time the scorpion drops out of the sky.
 void scorpion(Script& s) {
-    s.at(12530).carrier(GunbitColor::GREEN, 80).carrier(GunbitColor::RED, 160);
+    constexpr double SPOT = 310;
+    s.at(12400).carrier(GunbitColor::GREEN, 80).carrier(GunbitColor::RED, 160);
     s.at(12600).add(fadeoutBGM);
+    s.at(12780).add(addEffect(EffectType::ALERT, SPOT, 45));
     s.at(12800).add(changeBossBGM);
-    s.at(12900).enemy(SCORPION, 310, 0, {.isBoss = true});
+    s.at(12900).enemy(SCORPION, SPOT, 0, {.isBoss = true});
 }
 
 } // namespace

@@ -10,6 +10,8 @@ using namespace vocabulary;
 
 namespace {
 
+constexpr double TURF = 2; // of picture outside the walls
+
 // The walls are given at screen height, like the outlines that the pictures are drawn from.
 Land solid(std::string_view img, double w, double top, std::vector<Box> walls) {
     for (Box& wall : walls) {
@@ -28,48 +30,36 @@ Land prop(std::string_view img, double w, double h) {
     return {{.img = img, .w = w, .layer = addBg5}, 2 - h};
 }
 
-// From the centre of a ground enemy to the wall under its base.
-double standOff(EnemyType kind) {
-    return kind == MIDDLE_HATCH_1 ? 17 : kind == ZAKO_JUMPER_1 ? 20 : 12;
-}
-
 } // namespace
 
-Site::Site(Script& script, const Land& land, double x, double drop)
-    : script_(&script), piece_(&land.piece), topLeft_{x, land.top + drop} {
-    script.terrain(topLeft_, land.piece);
+Plot::Plot(Script& script, const Land& land, double x, double drop)
+    : site_(script, {x, land.top + drop}), piece_(&land.piece) {
+    site_.lay(land.piece, {});
 }
 
-Cue Site::reached(double along) const {
-    return script_->at(script_->frameAt(topLeft_.x + along));
-}
-
-Site Site::stand(EnemyType kind, std::initializer_list<double> places) const {
-    for (const double along : places) script_->place(kind, {topLeft_.x + along, section(along).t - standOff(kind)});
+Plot Plot::stand(EnemyType kind, std::initializer_list<double> places) const {
+    for (const double along : places) site_.mount(kind, {along, section(along).t - TURF});
     return *this;
 }
 
-Site Site::hang(EnemyType kind, std::initializer_list<double> places) const {
-    const Param inverted = kind == MIDDLE_HATCH_1 ? Param{.type = 3} : Param{.rotation = 180};
-    for (const double along : places) {
-        script_->place(kind, {topLeft_.x + along, section(along).b + standOff(kind)}, inverted);
-    }
+Plot Plot::hang(EnemyType kind, std::initializer_list<double> places) const {
+    for (const double along : places) site_.mountUnder(kind, {along, section(along).b + TURF});
     return *this;
 }
 
-Site Site::plant(const Land& scenery, double along) const {
-    script_->terrain({topLeft_.x + along - scenery.piece.w / 2, section(along).t + scenery.top}, scenery.piece);
+Plot Plot::plant(const Land& scenery, double along) const {
+    site_.lay(scenery.piece, {along - scenery.piece.w / 2, section(along).t + scenery.top});
     return *this;
 }
 
-Box Site::section(double along) const {
+Box Plot::section(double along) const {
     std::optional<Box> span;
     for (const Box& wall : piece_->walls) {
         if (along < wall.l || along > wall.r) continue;
         span = span ? Box{along, std::min(span->t, wall.t), along, std::max(span->b, wall.b)} : wall;
     }
     if (!span) throw ScriptError(std::string(piece_->img) + " has no rock at " + numberText(along));
-    return {along, topLeft_.y + span->t, along, topLeft_.y + span->b};
+    return *span;
 }
 
 const Land ISLET = solid("asset/st1bg/islet.png", 74, 2, {{13, 11, 62, 26}, {32, 11, 47, 40}});

@@ -1,7 +1,7 @@
 // The land of stage 1, drawn in asset/st1bg: islands, ground, the canyon, the cave and the scorpion's flats.
 #pragma once
 
-#include "lib/tarvel/stage/common/script.hpp"
+#include "lib/tarvel/stage/common/site.hpp"
 
 namespace ombrax::stage1 {
 
@@ -13,27 +13,25 @@ struct Land {
     double top = 0;
 };
 
-// A piece that has been laid. Places along it are measured from its left end.
-class Site {
+// A piece that has been laid, and knows its own rock. Places along it are measured from its left end.
+class Plot {
 public:
     // Lays the piece at `x` of the world, `drop` below its usual height.
-    Site(Script& script, const Land& land, double x, double drop = 0);
+    Plot(Script& script, const Land& land, double x, double drop = 0);
 
-    // The cue of the frame in which a place reaches the right edge of the screen.
-    [[nodiscard]] Cue reached(double along = 0) const;
+    [[nodiscard]] Cue reaching(double along = 0) const { return site_.reaching(along); }
     // Cannons, hatches and jumpers, standing on the top or hanging from the underside.
-    Site stand(EnemyType kind, std::initializer_list<double> places) const;
-    Site hang(EnemyType kind, std::initializer_list<double> places) const;
+    Plot stand(EnemyType kind, std::initializer_list<double> places) const;
+    Plot hang(EnemyType kind, std::initializer_list<double> places) const;
     // A tree or a ruin, centred on a place of the top.
-    Site plant(const Land& scenery, double along) const;
+    Plot plant(const Land& scenery, double along) const;
 
 private:
-    // From the highest wall at a place to the lowest, in the world.
+    // From the highest wall at a place to the lowest.
     [[nodiscard]] Box section(double along) const;
 
-    Script* script_;
+    Site site_; // its origin is the picture's top-left corner
     const TerrainPiece* piece_;
-    Point topLeft_;
 };
 
 // Islands: their tops are at y 10 plus the drop.

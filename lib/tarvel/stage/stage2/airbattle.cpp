@@ -18,6 +18,7 @@ void pickets(Script& s) {
     wedge(s.at(450), 175);
     hook(s.at(520), 175, 65);
     s.at(600).carrier(GunbitColor::RED, 120);
+    for (const double y : {50, 190}) ribbon(s.at(600), y, 5, 8);
     helix(s.at(660), 120);
     volley(s.at(740), 30, 210);
     orbit(s.at(790), 60, {280, 120});
@@ -28,7 +29,7 @@ void pickets(Script& s) {
 void lightning(Script& s) {
     const auto strike = [&](int frame, double edge, double angle) {
         for (int i = 0; i < 5; ++i) {
-            s.at(frame + 12 * i).enemy(ZAKO_STRAIGHT_2, 400 - 36 * i, edge, {.angle = angle});
+            s.at(frame + 12 * i).enemy(ZAKO_STRAIGHT_2, 400 - 30 * i, edge, {.angle = angle});
         }
     };
     strike(970, T, 120);
@@ -84,7 +85,7 @@ void fortresses(Script& s) {
 void partingOfTheEscort(Script& s) {
     s.at(3820).carrier(GunbitColor::GREEN, 120);
     for (const double side : {-1.0, 1.0}) {
-        s.at(3900).row(ZAKO_STRAIGHT_1, 10, {.every = 14, .param = {.angle = 180 + 14 * side, .speed = 2.6}});
+        s.at(3900).row(ZAKO_STRAIGHT_1, 12, {.y = 120 - 35 * side, .param = {.angle = 180 + 10 * side, .speed = 2.6}});
     }
 }
 

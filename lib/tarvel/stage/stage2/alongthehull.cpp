@@ -55,11 +55,11 @@ void foredeck(Script& s, const Pieces& p) {
     constexpr double FLOOR_Y = DECK_Y - 4;
     constexpr double ROOF_Y = FLOOR_Y - GUN_HEIGHT + 1;
     s.terrain({1230, FLOOR_Y}, {p.deckNose, p.deck, p.ductedDeck, p.deck, p.deckTail});
-    stand(s, CANON_NORMAL_1, {1272, FLOOR_Y});
+    Site(s).mount(CANON_NORMAL_1, {1272, FLOOR_Y});
     for (const double x : {1296, 1476}) s.terrain({x, ROOF_Y}, p.mainGun);
-    stand(s, CANON_NORMAL_3, {1404, ROOF_Y});
-    stand(s, CANON_NORMAL_1, {1440, ROOF_Y});
-    stand(s, MIDDLE_HATCH_1, {1602, ROOF_Y});
+    Site(s).mount(CANON_NORMAL_3, {1404, ROOF_Y});
+    Site(s).mount(CANON_NORMAL_1, {1440, ROOF_Y});
+    Site(s).mount(MIDDLE_HATCH_1, {1602, ROOF_Y});
 
     wedge(s.at(5640), 90);
     zigzag(s.at(5760), 40, 120);
@@ -139,9 +139,9 @@ void hangars(Script& s, const Pieces& p) {
     while (x < INTAKE_X) x = s.terrain({x, CEILING_Y - SLAB}, {p.keel, p.ductedKeel});
     for (const double left : {3130, 3340}) {
         s.terrain({left, CEILING_Y - 1}, p.hangar);
-        hang(s, MIDDLE_HATCH_1, {left + 64, CEILING_Y + HANGAR_HEIGHT - 1});
+        Site(s).mountUnder(MIDDLE_HATCH_1, {left + 64, CEILING_Y + HANGAR_HEIGHT - 1});
     }
-    hang(s, CANON_NORMAL_3, {3300, CEILING_Y});
+    Site(s).mountUnder(CANON_NORMAL_3, {3300, CEILING_Y});
 
     wedge(s.at(9270), 150);
     zigzag(s.at(9400), 200, 120);
@@ -159,8 +159,8 @@ void engines(Script& s, const Pieces& p) {
     constexpr double BELLY_Y = CEILING_Y + 85;
     for (const double left : {3500, 3730}) {
         s.terrain({left, CEILING_Y - 1}, p.engine);
-        hang(s, CANON_NORMAL_1, {left + 58, BELLY_Y});
-        hang(s, CANON_NORMAL_3, {left + 98, BELLY_Y});
+        Site(s).mountUnder(CANON_NORMAL_1, {left + 58, BELLY_Y});
+        Site(s).mountUnder(CANON_NORMAL_3, {left + 98, BELLY_Y});
     }
     s.at(10010).enemy(MIDDLE_ROLLER_1, R, 220, {.tx = {280}, .ty = {170}, .type = 1});
     ribbon(s.at(10060), 165, 10, 24);

@@ -44,7 +44,7 @@ void rooms(Script& s, const Pieces& p) {
 
 // The intake: a slalom at speed, with moths to show the line through it.
 void intake(Script& s, const Pieces& p) {
-    ribbon(s.at(10540), 120, 10, 14);
+    for (const double y : {95, 150}) ribbon(s.at(10540), y, 8, 8);
     bool isStanding = true;
     for (const double x : {4330, 4550, 4770}) {
         s.terrain({x, isStanding ? FLOOR_Y + 1 - BUTTRESS_HEIGHT : CEILING_Y - 2},
@@ -60,12 +60,12 @@ void intake(Script& s, const Pieces& p) {
 void engineRoom(Script& s, const Pieces& p) {
     constexpr double CROWN_Y = FLOOR_Y + 1 - PISTON_HEIGHT;
     s.terrain({5200, CROWN_Y}, p.piston);
-    stand(s, CANON_NORMAL_1, {5228, CROWN_Y + 1});
+    Site(s).mount(CANON_NORMAL_1, {5228, CROWN_Y + 1});
     s.terrain({5350, CEILING_Y - 2}, p.hangingPiston);
-    hang(s, CANON_NORMAL_1, {5378, CEILING_Y + PISTON_HEIGHT - 2});
-    hang(s, MIDDLE_HATCH_1, {5460, CEILING_Y});
+    Site(s).mountUnder(CANON_NORMAL_1, {5378, CEILING_Y + PISTON_HEIGHT - 2});
+    Site(s).mountUnder(MIDDLE_HATCH_1, {5460, CEILING_Y});
     s.terrain({5520, CROWN_Y}, p.piston);
-    stand(s, CANON_NORMAL_3, {5548, CROWN_Y + 1});
+    Site(s).mount(CANON_NORMAL_3, {5548, CROWN_Y + 1});
     turret(s, CANON_BATTLESHIP_3, {5640, view::KEEL + 120});
     for (const double y : {56, 184}) turret(s, CANON_BATTLESHIP_1, {5700, view::KEEL + y});
 

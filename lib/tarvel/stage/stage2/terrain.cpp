@@ -60,11 +60,6 @@ Pieces makePieces() {
     return p;
 }
 
-// From its centre to a little above the sole of its picture, so that it is seated in the surface.
-double legs(EnemyType kind) {
-    return kind == MIDDLE_HATCH_1 ? 15 : 10;
-}
-
 } // namespace
 
 const Pieces& pieces() {
@@ -78,14 +73,6 @@ void turret(Script& s, EnemyType kind, Point centre) {
     s.terrain(centre - Point{radius, radius},
               {.img = "asset/st2bg/socket.png", .w = 2 * radius, .layer = addBg2, .scale = size / 2});
     s.place(kind, centre);
-}
-
-void stand(Script& s, EnemyType kind, Point foot) {
-    s.place(kind, {foot.x, foot.y - legs(kind)});
-}
-
-void hang(Script& s, EnemyType kind, Point foot) {
-    s.place(kind, {foot.x, foot.y + legs(kind)}, kind == MIDDLE_HATCH_1 ? Param{.type = 3} : Param{.rotation = 180});
 }
 
 } // namespace ombrax::battleship

@@ -1,7 +1,7 @@
 // The pieces of the battleship. Scenery is dim and has no walls; whatever is bright steel is solid.
 #pragma once
 
-#include "lib/tarvel/stage/common/script.hpp"
+#include "lib/tarvel/stage/common/site.hpp"
 
 namespace ombrax::battleship {
 
@@ -31,8 +31,5 @@ struct Pieces {
 
 // One of the three CANON_BATTLESHIP kinds, in a socket on the scenery.
 void turret(Script& s, EnemyType kind, Point centre);
-// A ground cannon or a hatch, by the point of a floor that it stands on or of a ceiling that it hangs from.
-void stand(Script& s, EnemyType kind, Point foot);
-void hang(Script& s, EnemyType kind, Point foot);
 
 } // namespace ombrax::battleship

@@ -58,7 +58,7 @@ void crossover(Cue at, double x, int length = 12) {
 // Hunters that close in from above and below.
 void pincer(Cue at, int pairs) {
     for (int i = 0; i < pairs; ++i) {
-        for (const double y : {T, B}) at.after(i * 20).enemy(ZAKO_HOMING_1, 240 + i * 32, y);
+        for (const double y : {T, B}) at.after(i * 20).enemy(ZAKO_HOMING_1, 290 + i * 20, y);
     }
 }
 
@@ -76,7 +76,7 @@ void gunner(Cue at, double y) {
 
 // Open water: shoals to warm the rate up on.
 void shoals(Script& s) {
-    helix(s.at(110), 120, 8, 26);
+    for (const double y : {70, 170}) ribbon(s.at(110), y, 8, 14);
     s.at(200).carrier(YELLOW, 120);
     orbit(s.at(300), 35, {270, 90}, 16);
     orbit(s.at(450), 205, {270, 150}, 16);
@@ -88,9 +88,9 @@ void shoals(Script& s) {
 
 // Guns on pillars of every height: each must be met on its own level.
 void colonnade(Script& s, Site site) {
-    site.floor({0, FLOOR}, 10);
-    site.backdrop(BAY, 4, {COLONNADE});
-    site.backdrop(7 * BAY, 3, {COLONNADE});
+    layFloor(site, {0, FLOOR}, 10);
+    layBackdrop(site, BAY, 4, {COLONNADE});
+    layBackdrop(site, 7 * BAY, 3, {COLONNADE});
     site.stand(STUMP, {60, FLOOR});
     site.mount(CANON_NORMAL_1, site.stand(SHORT_PILLAR, {192, FLOOR}));
     site.mount(CANON_NORMAL_1, site.stand(TALL_PILLAR, {320, FLOOR}));
@@ -120,9 +120,9 @@ void colonnade(Script& s, Site site) {
 
 // Beams bar the hall. They are shot out, or passed in the shadow of a lintel.
 void hallOfBeams(Script& s, Site site) {
-    site.floor({0, FLOOR}, 8);
-    site.ceiling({0, CEILING}, 8);
-    site.backdrop(0, 8, {WINDOW, TABLET});
+    layFloor(site, {0, FLOOR}, 8);
+    layCeiling(site, {0, CEILING}, 8);
+    layBackdrop(site, 0, 8, {WINDOW, TABLET});
     site.stand(SHORT_PILLAR, {24, FLOOR});
     site.hang(SHORT_PENDANT, {24, CEILING});
     site.mount(CANON_NORMAL_2, site.stand(BASTION, {192, FLOOR}));
@@ -139,7 +139,7 @@ void hallOfBeams(Script& s, Site site) {
     site.mountUnder(CANON_NORMAL_1, {110, CEILING});
     site.place(CANON_BATTLESHIP_3, MEDALLION + Point{3 * BAY, 0});
 
-    dart(s.at(2520), 120, 12);
+    for (const double y : {96, 142}) dart(s.at(2520), y, 10);
     helix(s.at(2680), 120, 6, 20);
     s.at(2810).vee(ZAKO_HOMING_1, 5, {.y = 100});
     gunner(s.at(2900), 70);
@@ -161,9 +161,9 @@ void hallOfBeams(Script& s, Site site) {
 void grandStair(Script& s, Site site) {
     const auto step = [&](int number) { return site.shifted({(number - 1) * BAY, number * RISER}); };
     for (int number = 1; number <= STAIRS; ++number) {
-        step(number).floor({0, FLOOR}, 1);
-        step(number).ceiling({0, CEILING}, 1);
-        step(number).backdrop(0, 1, {number % 3 == 0 ? TABLET : WINDOW});
+        layFloor(step(number), {0, FLOOR}, 1);
+        layCeiling(step(number), {0, CEILING}, 1);
+        layBackdrop(step(number), 0, 1, {number % 3 == 0 ? TABLET : WINDOW});
     }
     step(1).mountUnder(MIDDLE_HATCH_1, {70, CEILING});
     step(2).mount(MIDDLE_HATCH_1, step(2).stand(SHORT_PILLAR, {64, FLOOR}));
@@ -226,9 +226,9 @@ void whirl(Script& s) {
 // The scroll stops before the great seal, and its keepers come out in turn.
 void seal(Script& s, Site site) {
     constexpr Point HUB{288, 120};
-    site.floor({32, 218}, 3);
-    site.ceiling({32, 22}, 3);
-    site.backdrop(32, 3, {WINDOW, TABLET, TABLET});
+    layFloor(site, {32, 218}, 3);
+    layCeiling(site, {32, 22}, 3);
+    layBackdrop(site, 32, 3, {WINDOW, TABLET, TABLET});
     site.lay(SEAL, HUB - Point{SEAL.w / 2, SEAL.w / 2});
     site.place(CANON_BATTLESHIP_2, HUB);
     for (const double angle : {135, 225}) site.place(CANON_BATTLESHIP_1, HUB + calcMovement(angle, 72));
@@ -247,9 +247,9 @@ void seal(Script& s, Site site) {
 
 // A lone block, a door and two shuttles show how the blocks flash, then slide along their rails. Then come the gates.
 void slidingMaze(Script& s, Site site) {
-    site.floor({416, Maze::FLOOR}, 11);
-    site.ceiling({416, Maze::CEILING}, 11);
-    site.backdrop(416, 11, {TABLET, WINDOW, TABLET});
+    layFloor(site, {416, Maze::FLOOR}, 11);
+    layCeiling(site, {416, Maze::CEILING}, 11);
+    layBackdrop(site, 416, 11, {TABLET, WINDOW, TABLET});
     const Maze maze(s, site, 8800, 11000);
     // Each rail lies within one bay, so that its blocks are drawn wholly over the floor and the ceiling.
     maze.piston(480, 0, "v^");
@@ -270,9 +270,11 @@ void slidingMaze(Script& s, Site site) {
     site.mountUnder(CANON_NORMAL_1, {1568, Maze::CEILING});
 
     helix(s.at(8880), 160, 7, 26);
-    s.at(9100).row(ZAKO_SIN_1, 8);
-    dart(s.at(9290), 120, 14);
+    wedge(s.at(9060), 120, 9);
+    orbit(s.at(9170), 75, {290, 120}, 20);
+    for (const double y : {85, 155}) dart(s.at(9310), y, 12);
     helix(s.at(9440), 120, 8, 26);
+    wedge(s.at(9530), 120, 7);
     s.at(9640).carrier(GREEN, 120);
     roller(s.at(9850), HOMING, {330, 90});
     roller(s.at(10480), HOMING, {330, 150});
@@ -286,9 +288,9 @@ void slidingMaze(Script& s, Site site) {
 void sluice(Script& s, Site site) {
     constexpr double BED = 214;
     constexpr double ROOF = 26;
-    site.floor({0, BED}, 14);
-    site.ceiling({0, ROOF}, 14);
-    site.backdrop(0, 14, {COLONNADE});
+    layFloor(site, {0, BED}, 14);
+    layCeiling(site, {0, ROOF}, 14);
+    layBackdrop(site, 0, 14, {COLONNADE});
     const auto lure = [&](double x, double y) { dart(site.reaching(x).after(-45), y, 10); };
     double x = 260;
     for (int turn = 0; turn < 6; ++turn, x += 250 - 10 * turn) {
@@ -307,7 +309,7 @@ void sluice(Script& s, Site site) {
 
 // Everything the city has left, over its last altar.
 void lastCourt(Script& s, Site site) {
-    site.floor({0, FLOOR}, 4);
+    layFloor(site, {0, FLOOR}, 4);
     site.mount(CANON_NORMAL_2, site.stand(ALTAR, {200, FLOOR}));
     site.stand(COLOSSUS, {350, FLOOR});
     site.mount(CANON_NORMAL_1, site.stand(SHORT_PILLAR, {480, FLOOR}));
@@ -318,7 +320,7 @@ void lastCourt(Script& s, Site site) {
     helix(s.at(12020), 90, 10, 26);
     roller(s.at(12080), FANS, {320, 45});
     s.at(12180).enemy(MIDDLE_FORTRESS_1, R, 70);
-    s.at(12260).uturns(Edge::Top, 300).after(40).uturns(Edge::Top, 240);
+    s.at(12260).uturns(Edge::Top, 340).after(40).uturns(Edge::Top, 280);
     roller(s.at(12380), FANS, {310, 120});
     s.at(12450).enemy(MIDDLE_FORTRESS_1, R, 165);
     s.at(12480).column(ZAKO_SPIDER_1, 4, {.gap = 56});

@@ -1,6 +1,5 @@
 #include "lib/tarvel/stage/stage3/terrain.hpp"
 
-#include <algorithm>
 #include <array>
 
 namespace ombrax::ruins {
@@ -13,7 +12,6 @@ constexpr double FLOOR_LIP = 2;       // of picture above a floor's wall
 constexpr double CEILING_DEPTH = 129; // from the top of a ceiling's picture to the bottom of its wall
 constexpr double KELP_HEIGHT = 84;
 constexpr double CORAL_HEIGHT = 44;
-constexpr double SUNK = 1; // a piece's foot is let into what it stands on
 
 TerrainPiece floorOf(std::string_view img) {
     return {img, BAY, {{0, FLOOR_LIP, BAY, 128}}};
@@ -34,13 +32,8 @@ const TerrainPiece KELP{"asset/st3bg/wall_kelp.png", 56, {}, addBg2};
 const TerrainPiece CORAL{"asset/st3bg/wall_coral.png", 60, {}, addBg2};
 const TerrainPiece VINES{"asset/st3bg/wall_vines.png", 64, {}, addBg2};
 
-double heightOf(const TerrainPiece& piece) {
-    return std::ranges::max(piece.walls, {}, &Box::b).b;
-}
-
-// From an emplacement's centre to the underside of its picture.
-double footOf(EnemyType kind) {
-    return kind == CANON_NORMAL_2 ? 19 : kind == MIDDLE_HATCH_1 ? 15 : 10;
+std::size_t bayNumber(Site site, double x) {
+    return static_cast<std::size_t>((site.origin().x + x) / BAY);
 }
 
 } // namespace
@@ -67,67 +60,30 @@ const TerrainPiece SEAL{"asset/st3bg/wall_seal.png", 216, {}, addBg2};
 const TerrainPiece UPRIGHT_RAIL{"asset/st3bg/wall_rail_upright.png", 20, {}, addBg2};
 const TerrainPiece LEVEL_RAIL{"asset/st3bg/wall_rail_level.png", 108, {}, addBg2};
 
-int Site::frameAt(double x, double screenX) const {
-    return script_->frameAt(origin_.x + x, screenX);
-}
-
-void Site::floor(Point left, int bays) const {
+void layFloor(Site site, Point left, int bays) {
     for (; bays > 0; --bays, left.x += BAY) {
-        const std::size_t bay = bayNumber(left.x);
+        const std::size_t bay = bayNumber(site, left.x);
         const double along = 8 + static_cast<double>(bay * 23 % 60);
-        lay(FLOORS[BOND[bay % BOND.size()]], left - Point{0, FLOOR_LIP});
-        if (bay % 3 == 0) lay(KELP, left + Point{along, -KELP_HEIGHT});
-        if (bay % 3 == 1) lay(CORAL, left + Point{along, -CORAL_HEIGHT});
+        site.lay(FLOORS[BOND[bay % BOND.size()]], left - Point{0, FLOOR_LIP});
+        if (bay % 3 == 0) site.lay(KELP, left + Point{along, -KELP_HEIGHT});
+        if (bay % 3 == 1) site.lay(CORAL, left + Point{along, -CORAL_HEIGHT});
     }
 }
 
-void Site::ceiling(Point left, int bays) const {
+void layCeiling(Site site, Point left, int bays) {
     for (; bays > 0; --bays, left.x += BAY) {
-        const std::size_t bay = bayNumber(left.x);
-        lay(CEILINGS[BOND[(bay + 3) % BOND.size()]], left - Point{0, CEILING_DEPTH});
-        if (bay % 2 == 0) lay(VINES, left + Point{static_cast<double>(bay * 17 % 60), 0});
+        const std::size_t bay = bayNumber(site, left.x);
+        site.lay(CEILINGS[BOND[(bay + 3) % BOND.size()]], left - Point{0, CEILING_DEPTH});
+        if (bay % 2 == 0) site.lay(VINES, left + Point{static_cast<double>(bay * 17 % 60), 0});
     }
 }
 
-void Site::backdrop(double left, int bays, const std::vector<TerrainPiece>& pieces) const {
+void layBackdrop(Site site, double left, int bays, const std::vector<TerrainPiece>& pieces) {
     for (int bay = 0; bay < bays; ++bay) {
-        lay(pieces[static_cast<std::size_t>(bay) % pieces.size()], {left + bay * BAY, 0});
+        site.lay(pieces[static_cast<std::size_t>(bay) % pieces.size()], {left + bay * BAY, 0});
     }
-    lay(PIER, {left - 1, 0});
-    lay(PIER, {left + bays * BAY - PIER.w + 2, 0});
-}
-
-void Site::lay(const TerrainPiece& piece, Point topLeft) const {
-    script_->terrain(origin_ + topLeft, piece);
-}
-
-Point Site::stand(const TerrainPiece& piece, Point foot) const {
-    const double top = foot.y + SUNK - heightOf(piece);
-    lay(piece, {foot.x - piece.w / 2, top});
-    return {foot.x, top + piece.walls.front().t};
-}
-
-Point Site::hang(const TerrainPiece& piece, Point root) const {
-    lay(piece, root - Point{piece.w / 2, SUNK});
-    return {root.x, root.y - SUNK + heightOf(piece)};
-}
-
-void Site::mount(EnemyType kind, Point onFloor) const {
-    place(kind, onFloor - Point{0, footOf(kind)});
-}
-
-void Site::mountUnder(EnemyType kind, Point onCeiling) const {
-    constexpr int HATCH_DOWN = 3;
-    place(kind, onCeiling + Point{0, footOf(kind)},
-          kind == MIDDLE_HATCH_1 ? Param{.type = HATCH_DOWN} : Param{.rotation = 180});
-}
-
-void Site::place(EnemyType kind, Point centre, Param param) const {
-    script_->place(kind, origin_ + centre, std::move(param));
-}
-
-std::size_t Site::bayNumber(double x) const {
-    return static_cast<std::size_t>((origin_.x + x) / BAY);
+    site.lay(PIER, {left - 1, 0});
+    site.lay(PIER, {left + bays * BAY - PIER.w + 2, 0});
 }
 
 } // namespace ombrax::ruins

@@ -17,9 +17,9 @@ constexpr double CEILING = 26;
 
 // A gate in the cave's end. Beams bar the hall behind it: one to shoot out, one to pass in the shadow of a lintel.
 void gatehouse(Site site) {
-    site.floor({0, FLOOR}, 5);
-    site.ceiling({0, CEILING}, 5);
-    site.backdrop(0, 5, {TABLET, WINDOW, WINDOW});
+    layFloor(site, {0, FLOOR}, 5);
+    layCeiling(site, {0, CEILING}, 5);
+    layBackdrop(site, 0, 5, {TABLET, WINDOW, WINDOW});
     site.stand(BASTION, {0, FLOOR + 28});
     site.hang(KEYSTONE, {0, 0});
     site.mount(CANON_NORMAL_2, site.stand(BASTION, {200, FLOOR}));
@@ -31,7 +31,7 @@ void gatehouse(Site site) {
     site.hang(SHORT_PENDANT, {616, CEILING});
 
     site.reaching(50).carrier(RED, 120);
-    helix(site.reaching(100), 115, 8, 22);
+    for (const double y : {75, 135}) ribbon(site.reaching(100), y, 8, 10);
     ribbon(site.reaching(220), 125, 10, 10);
     site.reaching(300).row(ZAKO_HOMING_2, 6, {.y = 60, .param = {.type = 1}});
     hook(site.reaching(380), 190, 150, 20);
@@ -41,7 +41,7 @@ void gatehouse(Site site) {
 
 // The open court: a gun on a pillar, a chain about the colossus, and a roller that keeps the altar.
 void court(Site site) {
-    site.floor({0, FLOOR}, 6);
+    layFloor(site, {0, FLOOR}, 6);
     site.mount(CANON_NORMAL_1, site.stand(TALL_PILLAR, {130, FLOOR}));
     site.stand(COLOSSUS, {290, FLOOR});
     site.place(ZAKO_JUMPER_1, {400, 160});
@@ -53,8 +53,8 @@ void court(Site site) {
     swoop(site.reaching(90), Edge::Top, 90, 18);
     site.reaching(170).slant(ZAKO_HOMING_1, 5, {.y = 20, .gap = 20});
     helix(site.reaching(240), 75, 9, 26);
-    // A halo that keeps its place over the colossus as the world scrolls.
-    site.reaching(350).snake({{R, 30}, {340, 25}, {290, 45}, {275, 80}, {300, 110}, {350, 110}, {R + 200, 70}},
+    // A halo that keeps its place over the colossus as the world scrolls. So does its source: hence the top edge.
+    site.reaching(350).snake({{W, T}, {340, 25}, {290, 45}, {275, 80}, {300, 110}, {350, 110}, {R + 200, 70}},
                              {.isScrolled = true, .num = 20, .speed = 3});
     site.reaching(400).carrier(YELLOW, 100);
     site.reaching(500).enemy(MIDDLE_ROLLER_1, R, 80, {.tx = {300}, .ty = {80}, .type = 2});
@@ -84,9 +84,9 @@ void sanctum(Script& s, Site site) {
     std::vector<TerrainPiece> bays(BLIND, TABLET);
     bays.resize(BAYS, WINDOW);
     for (TerrainPiece& bay : bays) bay.layer = addBg2; // a new sky covers all that is already in the first layer
-    site.backdrop(0, BAYS, bays);
-    site.floor({0, FLOOR}, BAYS + 2);
-    site.ceiling({0, CEILING}, BAYS);
+    layBackdrop(site, 0, BAYS, bays);
+    layFloor(site, {0, FLOOR}, BAYS + 2);
+    layCeiling(site, {0, CEILING}, BAYS);
     s.at(site.frameAt(0, L)).add(bgSwap2).add(bgPause);
     s.at(site.frameAt(BLIND * BAY, R)).add(bgResume);
 

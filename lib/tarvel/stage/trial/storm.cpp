@@ -40,9 +40,9 @@ void foredeck(Script& s, const Pieces& p, double bow) {
     s.terrain({bow + 880, DECK_Y - SKYLINE_HEIGHT}, {p.funnels, p.masts});
     s.terrain({bow + 540, FLOOR_Y}, {p.deckNose, p.deck, p.deck, p.deckTail});
     s.terrain({bow + 630, ROOF_Y}, p.mainGun);
-    stand(s, CANON_NORMAL_1, {bow + 590, FLOOR_Y});
-    stand(s, CANON_NORMAL_3, {bow + 736, ROOF_Y});
-    stand(s, MIDDLE_HATCH_1, {bow + 774, ROOF_Y});
+    Site(s).mount(CANON_NORMAL_1, {bow + 590, FLOOR_Y});
+    Site(s).mount(CANON_NORMAL_3, {bow + 736, ROOF_Y});
+    Site(s).mount(MIDDLE_HATCH_1, {bow + 774, ROOF_Y});
     wedge(s.at(8810), 100, 9);
     helix(s.at(8900), 95, 8, 28);
     s.at(9030).enemy(ZAKO_LASER_1, R, 20, {.tx = {270}, .ty = {80}});
