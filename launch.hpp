@@ -13,6 +13,9 @@ namespace ombrax {
 
 inline constexpr platform::Viewport VIEWPORT{config::contentWidth, config::contentHeight};
 
+// In the first window their plain files already give a texel to each pixel, and they neither turn nor zoom for long.
+inline constexpr std::string_view HALF_SCALE_PICTURES[] = {"asset_ui/", "asset_gameui/"};
+
 // The names that a settings file may hold.
 [[nodiscard]] std::span<const platform::KnownSetting> knownSettings();
 

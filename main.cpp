@@ -24,7 +24,8 @@ void play(const platform::Options& options) {
     platform::Desktop desktop(ombrax::VIEWPORT, {.title = "Ombrax",
                                                  .device = options.device,
                                                  .dataFolder = options.dataFolder,
-                                                 .playerName = launch.setup().setting("userName")});
+                                                 .playerName = launch.setup().setting("userName"),
+                                                 .halfScalePictures = ombrax::HALF_SCALE_PICTURES});
     ombrax::App app(desktop.platform(), launch.setup());
 
     ombrax::StandIns standIns(app);

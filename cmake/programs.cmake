@@ -35,6 +35,17 @@ add_executable(ombrax-monkey tools/monkey/main.cpp)
 target_link_libraries(ombrax-monkey PRIVATE ombrax_drive)
 add_dependencies(ombrax-monkey assets)
 
+# The two windows that the benchmark compares are programs of their own, so that each loads only its own libraries.
+add_executable(ombrax-bench-bare tools/bench/barewindow.cpp)
+target_link_libraries(ombrax-bench-bare PRIVATE PkgConfig::SDL_CORE)
+add_executable(ombrax-bench-game tools/bench/gamewindow.cpp)
+target_link_libraries(ombrax-bench-game PRIVATE ombrax_launch ombrax_desktop)
+
+add_executable(ombrax-bench tools/bench/main.cpp)
+target_link_libraries(ombrax-bench PRIVATE ombrax_drive)
+target_compile_definitions(ombrax-bench PRIVATE OMBRAX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+add_dependencies(ombrax-bench ombrax-bench-bare ombrax-bench-game assets)
+
 if(OMBRAX_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_executable(ombrax-fuzz tools/fuzz/main.cpp)
     target_link_libraries(ombrax-fuzz PRIVATE ombrax_drive -fsanitize=fuzzer)

@@ -112,8 +112,7 @@ Point mitre(Point in, Point out) {
 
 class Builder {
 public:
-    Builder(std::vector<Vertex>& vertices, std::vector<Batch>& batches, TextureSource& textures)
-        : vertices_(vertices), batches_(batches), textures_(textures) {}
+    Builder(Batcher& batcher, TextureSource& textures) : batcher_(batcher), textures_(textures) {}
 
     void add(const Node& node, const Context& outer) {
         if (!node.isVisible || !(node.alpha > 0)) return;
@@ -145,7 +144,7 @@ private:
         if (!hasArea(region.texels)) return;
         const Box texels = texelsOf(image, region, corners, context.toPixels.isUpright());
         if (!hasArea(texels)) return;
-        openBatch(region.page, context, region.isOpaque && context.tint.a == 1 && area >= LARGE_AREA);
+        setPaint(region.page, context, region.isOpaque && context.tint.a == 1 && area >= LARGE_AREA);
         if (region.inked.empty() || texels != region.texels || !context.toPixels.isUpright()) {
             addQuad(corners, coordinatesOf(texels, region), context, context.tint);
         } else {
@@ -159,9 +158,8 @@ private:
         const Transform toPixels{{size.x / region.texels.width(), 0}, {0, size.y / region.texels.height()}, whole[0]};
         const Transform toPage{.origin = {region.texels.l, region.texels.t}};
         for (const Box& part : region.inked) {
-            const Corners corners = mapped(cornersOf(part), toPixels);
-            if (areaInView(corners, context) == 0) continue;
-            addQuad(corners, coordinatesOf(toPage.apply(part), region), context, context.tint);
+            addQuad(mapped(cornersOf(part), toPixels), coordinatesOf(toPage.apply(part), region), context,
+                    context.tint);
         }
     }
 
@@ -199,8 +197,8 @@ private:
         const Box ink{glyph.offset.x, glyph.offset.y, glyph.offset.x + texels.width(),
                       glyph.offset.y + texels.height()};
         const Corners corners = mapped(cornersOf(ink), texelsToPixels);
-        if (!hasArea(texels) || areaInView(corners, context) == 0) return;
-        openBatch(glyph.region.page, context, false);
+        if (!hasArea(texels)) return;
+        setPaint(glyph.region.page, context, false);
         addQuad(corners, coordinatesOf(texels, glyph.region), context, context.tint);
     }
 
@@ -233,9 +231,9 @@ private:
         const double area = areaInView(corners, context);
         if (area == 0 || (context.tint.a == 0 && bottom.a == 0)) return;
         const bool isLarge = area >= LARGE_AREA;
-        const int page = isLarge || batches_.empty() ? Region::NO_PAGE : batches_.back().page;
-        const Point white = page == Region::NO_PAGE ? Point{} : textures_.white(page);
-        openBatch(page, context, isLarge && context.tint.a == 1 && bottom.a == 1);
+        const int page = isLarge ? Paint::NO_PAGE : paint_.page;
+        const Point white = page == Paint::NO_PAGE ? Point{} : textures_.white(page);
+        setPaint(page, context, page == Paint::NO_PAGE && context.tint.a == 1 && bottom.a == 1);
         addQuad(corners, {white.x, white.y, white.x, white.y}, context, bottom);
     }
 
@@ -250,49 +248,46 @@ private:
         return {texels.l * step.x, texels.t * step.y, texels.r * step.x, texels.b * step.y};
     }
 
-    void openBatch(int page, const Context& context, bool hidesWhatIsBelow) {
-        Batch::Blend blend = context.blendMode == BlendMode::Multiply ? Batch::Blend::Multiply : Batch::Blend::Over;
-        if (hidesWhatIsBelow && context.blendMode == BlendMode::Normal) blend = Batch::Blend::Replace;
-        if (!batches_.empty()) {
-            const Batch& open = batches_.back();
-            if (open.page == page && open.blend == blend && open.clip == context.clip) return;
-        }
-        batches_.push_back({page, blend, context.clip, vertices_.size()});
+    void setPaint(int page, const Context& context, bool hidesWhatIsBelow) {
+        Paint::Blend blend = context.blendMode == BlendMode::Multiply ? Paint::Blend::Multiply : Paint::Blend::Over;
+        if (hidesWhatIsBelow && context.blendMode == BlendMode::Normal) blend = Paint::Blend::Replace;
+        paint_ = {page, blend, context.clip};
     }
 
     // Shades from the context's tint at the top to `bottom`.
     void addQuad(const Corners& corners, Box coordinates, const Context& context, Tint bottom) {
+        const Box inView = intersect(boundsOf(corners), context.clip);
+        if (!hasArea(inView)) return;
         const Vertex upper = colored(context.tint, context.blendMode);
         const Vertex lower = colored(bottom, context.blendMode);
         const Corners uv = cornersOf(coordinates);
-        std::array<Vertex, 4> quad{upper, upper, lower, lower};
+        Quad quad{upper, upper, lower, lower};
         for (std::size_t i = 0; i < quad.size(); ++i) {
             quad[i].x = static_cast<float>(corners[i].x);
             quad[i].y = static_cast<float>(corners[i].y);
             quad[i].u = static_cast<float>(uv[i].x);
             quad[i].v = static_cast<float>(uv[i].y);
         }
-        vertices_.insert(vertices_.end(), {quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]});
-        batches_.back().vertexCount += 6;
+        batcher_.add(quad, inView, paint_);
     }
 
-    std::vector<Vertex>& vertices_;
-    std::vector<Batch>& batches_;
+    Batcher& batcher_;
     TextureSource& textures_;
+    Paint paint_;
 };
 
 } // namespace
 
 void DrawList::build(const Display& display, Box target, TextureSource& textures) {
-    vertices_.clear();
-    batches_.clear();
     const Box visible = display.viewport.visible();
     const double scale = std::max(target.width() / visible.width(), target.height() / visible.height());
     const Point origin = Point{target.l, target.t} - scaled({visible.l, visible.t}, scale);
     const Context root{.toPixels = {{scale, 0}, {0, scale}, origin}, .clip = target};
-    Builder builder(vertices_, batches_, textures);
+    batcher_.begin(target);
+    Builder builder(batcher_, textures);
     builder.add(display.stage, root);
     builder.add(display.overlay, root);
+    batcher_.end();
 }
 
 } // namespace platform

@@ -28,7 +28,7 @@ bool isPlainPicture(const fs::path& file) {
 const Picture& AssetFolder::picture(std::string_view path) {
     if (const auto known = pictures_.find(path); known != pictures_.end()) return known->second;
     Picture picture{.path = std::string(path), .index = pictures_.size()};
-    if (const auto size = readPictureSize(fileOf(picture, false))) {
+    if (const auto size = readPictureSize(fileOf(picture, Density::Low))) {
         picture.width = size->width;
         picture.height = size->height;
     } else {
@@ -74,7 +74,10 @@ std::vector<const Picture*> AssetFolder::picturesToKeepReady() {
     return pictures;
 }
 
-std::string AssetFolder::fileOf(const Picture& picture, bool prefersDouble) const {
+std::string AssetFolder::fileOf(const Picture& picture, Density density) const {
+    const bool isHalfScale =
+        std::ranges::any_of(halfScale_, [&](std::string_view prefix) { return picture.path.starts_with(prefix); });
+    const bool prefersDouble = density >= (isHalfScale ? Density::High : Density::Medium);
     std::string plain = fs::path(folder_) / picture.path;
     const std::size_t dot = plain.rfind('.');
     if (!prefersDouble || dot == std::string::npos) return plain;

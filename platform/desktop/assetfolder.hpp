@@ -9,9 +9,14 @@
 
 namespace platform {
 
+// How many pixels a unit takes: up to one, up to two, or more.
+enum class Density { Low, Medium, High };
+
 class AssetFolder final : public Assets {
 public:
-    explicit AssetFolder(std::string folder) : folder_(std::move(folder)) {}
+    // `halfScale` holds the prefixes of pictures that are drawn at half their size, and must outlive this.
+    explicit AssetFolder(std::string folder, std::span<const std::string_view> halfScale = {})
+        : folder_(std::move(folder)), halfScale_(halfScale) {}
 
     const Picture& picture(std::string_view path) override;
     const Font& font(std::string_view name, double size) override;
@@ -21,8 +26,8 @@ public:
 
     // Every picture that the last `keepReady` named.
     [[nodiscard]] std::vector<const Picture*> picturesToKeepReady();
-    // The "@2x" file when that is preferred and exists, else the plain one.
-    [[nodiscard]] std::string fileOf(const Picture& picture, bool prefersDouble) const;
+    // The "@2x" file, if there is one, where the plain one would be magnified.
+    [[nodiscard]] std::string fileOf(const Picture& picture, Density density) const;
     void reportMissing(std::string_view name);
 
     Signal<> onKeepReady;
@@ -38,6 +43,7 @@ private:
     };
 
     std::string folder_;
+    std::span<const std::string_view> halfScale_;
     std::map<std::string, Picture, std::less<>> pictures_;
     std::map<std::string, Family, std::less<>> families_;
     std::vector<std::string> readyPrefixes_;

@@ -1,35 +1,42 @@
 #include "platform/desktop/audio.hpp"
 
 #include "platform/desktop/limiter.hpp"
+#include "platform/desktop/sdl.hpp"
+#include "platform/desktop/voices.hpp"
 
-#include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace platform {
 namespace {
 
 constexpr int BUFFER_FRAMES = 512; // under one display frame, so that every step of a fade is heard
-constexpr int CHANNELS = 48;
-constexpr int ANY_CHANNEL = -1;
 constexpr int EFFECTS_DECODED_PER_FRAME = 2;
 
-struct Free {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-};
+// Empty when the file is missing or broken.
+std::vector<std::int16_t> decode(const std::string& file) {
+    const Owned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(file.c_str()));
+    if (!chunk) return {};
+    const std::span wide(reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float));
+    std::vector<std::int16_t> samples(wide.size());
+    std::ranges::transform(wide, samples.begin(), [](float sample) {
+        return static_cast<std::int16_t>(
+            std::clamp(sample * Voices::FULL_SCALE, -Voices::FULL_SCALE, Voices::FULL_SCALE - 1));
+    });
+    return samples;
+}
 
 // Decoded at first need, so that loading a table of effects does not hold up the first frame.
 struct Effect {
     std::string path;          // empty once disposed
     std::string undecodedFile; // empty once decoded
-    std::unique_ptr<Mix_Chunk, Free> decoded;
+    std::vector<std::int16_t> decoded;
 
-    // Null when the file is missing or broken.
-    Mix_Chunk* chunk() {
-        if (!undecodedFile.empty()) decoded.reset(Mix_LoadWAV(std::exchange(undecodedFile, {}).c_str()));
-        return decoded.get();
+    Voices::Samples samples() {
+        if (!undecodedFile.empty()) decoded = decode(std::exchange(undecodedFile, {}));
+        return decoded;
     }
 };
 
@@ -40,26 +47,23 @@ bool openDevice() {
     return false;
 }
 
-// Runs on the mixer's thread.
-void limit(int /*channel*/, void* stream, int bytes, void* limiter) {
-    static_cast<Limiter*>(limiter)->process(
-        {static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
-}
-
 } // namespace
 
 struct DesktopAudio::Mixer {
-    Mixer() {
-        Mix_AllocateChannels(CHANNELS);
-        Mix_RegisterEffect(MIX_CHANNEL_POST, limit, nullptr, &limiter);
-    }
+    Mixer() { Mix_RegisterEffect(MIX_CHANNEL_POST, finishMix, nullptr, this); }
 
     ~Mixer() {
         music.reset();
-        sounds.clear();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    // Runs on the mixer's thread, when the music has been mixed.
+    static void finishMix(int /*channel*/, void* stream, int bytes, void* self) {
+        const std::span mix(static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+        static_cast<Mixer*>(self)->voices.mixInto(mix);
+        static_cast<Mixer*>(self)->limiter.process(mix);
     }
 
     Effect& slotOf(SoundId sound) { return sounds.at(static_cast<std::size_t>(sound)); }
@@ -68,14 +72,15 @@ struct DesktopAudio::Mixer {
     void decodeSome() {
         int left = EFFECTS_DECODED_PER_FRAME;
         for (Effect& effect : sounds) {
-            if (!effect.undecodedFile.empty() && left-- > 0) effect.chunk();
+            if (!effect.undecodedFile.empty() && left-- > 0) effect.samples();
         }
     }
 
     Handle decoding;
     Limiter limiter;
     std::vector<Effect> sounds; // by id
-    std::unique_ptr<Mix_Music, Free> music;
+    Voices voices;
+    Owned<Mix_Music, Mix_FreeMusic> music;
 };
 
 DesktopAudio::DesktopAudio(Scheduler& scheduler, std::string assetFolder)
@@ -103,25 +108,28 @@ SoundId DesktopAudio::loadSound(std::string_view path) {
 }
 
 void DesktopAudio::disposeSound(SoundId sound) {
-    if (mixer_) mixer_->slotOf(sound) = {};
+    if (!mixer_) return;
+    Effect& effect = mixer_->slotOf(sound);
+    mixer_->voices.stop(effect.decoded);
+    effect = {};
 }
 
 void DesktopAudio::playSound(SoundId sound) {
     if (!mixer_) return;
     Effect& effect = mixer_->slotOf(sound);
-    Mix_Chunk* chunk = effect.chunk();
-    if (!chunk && !effect.path.empty()) reportMissing(effect.path);
-    // With every channel taken, the sound that has played longest gives way.
-    if (chunk && Mix_PlayChannel(ANY_CHANNEL, chunk, 0) < 0) Mix_PlayChannel(Mix_GroupOldest(ANY_CHANNEL), chunk, 0);
+    if (!effect.samples().empty()) {
+        mixer_->voices.play(effect.samples());
+    } else if (!effect.path.empty()) {
+        reportMissing(effect.path);
+    }
 }
 
 double DesktopAudio::soundLength(SoundId sound) const {
-    const Mix_Chunk* chunk = mixer_ ? mixer_->slotOf(sound).chunk() : nullptr;
-    return chunk ? 1000.0 * chunk->alen / (2 * sizeof(float) * SAMPLE_RATE) : 0;
+    return mixer_ ? 1000.0 * static_cast<double>(mixer_->slotOf(sound).samples().size()) / (2 * SAMPLE_RATE) : 0;
 }
 
 void DesktopAudio::stopSounds() {
-    if (mixer_) Mix_HaltChannel(ANY_CHANNEL);
+    if (mixer_) mixer_->voices.stopAll();
 }
 
 void DesktopAudio::openStream(std::string_view path, int loops) {

@@ -10,7 +10,8 @@
 namespace platform {
 namespace {
 
-constexpr std::uint32_t MAX_SIDE = 16384;
+// A web page may name any picture, and a small file can unpack to gigabytes.
+constexpr std::uint32_t MAX_SIDE = 4096;
 
 std::uint32_t readBigEndian(std::istream& in, int bytes) {
     std::uint32_t value = 0;
@@ -73,13 +74,19 @@ void prepareDecoders() {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-std::optional<Bitmap> decodePicture(const std::string& file) {
+std::optional<Bitmap> decodePicture(const std::string& file, int margin) {
     SurfacePtr surface(IMG_Load(file.c_str()));
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), BITMAP_FORMAT, 0));
+    // SDL_ConvertPixels knows neither palettes nor colour keys.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), BITMAP_FORMAT, 0));
+    }
     if (!surface) return std::nullopt;
-    Bitmap bitmap(surface->w, surface->h);
-    const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels); // rows of 32-bit pixels have no padding
-    std::transform(pixels, pixels + bitmap.pixels.size(), bitmap.pixels.begin(), premultiplied);
+    Bitmap bitmap(surface->w + 2 * margin, surface->h + 2 * margin);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          BITMAP_FORMAT, &bitmap.at(margin, margin), bitmap.pitch()) != 0) {
+        return std::nullopt;
+    }
+    std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), premultiplied);
     return bitmap;
 }
 

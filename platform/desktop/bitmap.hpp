@@ -33,11 +33,11 @@ struct Bitmap {
     [[nodiscard]] bool isOpaque() const;
 };
 
-// From the header of a PNG or JPEG file, without decoding it.
+// From the header of a PNG or JPEG file, without decoding it. None for a picture too large to hold.
 [[nodiscard]] std::optional<PixelSize> readPictureSize(const std::string& file);
 
-// Safe to call from several threads once `prepareDecoders` has run.
-[[nodiscard]] std::optional<Bitmap> decodePicture(const std::string& file);
+// With so many clear pixels on every side. Safe to call from several threads once `prepareDecoders` has run.
+[[nodiscard]] std::optional<Bitmap> decodePicture(const std::string& file, int margin = 0);
 void prepareDecoders();
 
 // Of an opaque bitmap.

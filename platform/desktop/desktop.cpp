@@ -34,7 +34,8 @@ int touchIdOf(SDL_FingerID finger) {
 
 struct Desktop::Host {
     Host(Desktop& desktop, Viewport viewport, const DesktopOptions& options)
-        : desktop(desktop), assets(assetFolder()), display(viewport), dialogs(display, scheduler, assets),
+        : desktop(desktop), assets(assetFolder(), options.halfScalePictures), display(viewport),
+          dialogs(display, scheduler, assets),
           window(display, assets, {.title = options.title, .iconFile = assetFolder() + "/Icon.png"}),
           audio(scheduler, assetFolder()), storage(options.dataFolder),
           system(deviceProfile(options.device, stableDeviceID(storage)),
@@ -57,15 +58,19 @@ struct Desktop::Host {
             }
             for (SDL_Event event; !system.hasExited() && SDL_PollEvent(&event) != 0;) handle(event);
             for (int frames = isSuspended ? 0 : pacer.takeFrames(now()); frames > 0 && !system.hasExited(); --frames) {
-                http.poll();
-                deliverTouches();
-                scheduler.advance();
+                advance();
             }
             window.draw();
             window.present();
             pacer.presented(now(), window.refreshRate());
         }
         system.onSystemEvent.emit(SystemEvent::ApplicationExit);
+    }
+
+    void advance() {
+        http.poll();
+        deliverTouches();
+        scheduler.advance();
     }
 
     void deliverTouches() {
@@ -198,6 +203,14 @@ Platform& Desktop::platform() {
 
 void Desktop::run() {
     host_->run();
+}
+
+void Desktop::advance() {
+    host_->advance();
+}
+
+Window& Desktop::window() {
+    return host_->window;
 }
 
 } // namespace platform

@@ -7,11 +7,14 @@
 
 namespace platform {
 
+class Window;
+
 struct DesktopOptions {
     std::string title;
     Device device = Device::Desktop;
     std::string dataFolder;
-    std::string playerName; // at the game network; empty for one made from the device's
+    std::string playerName;                              // at the game network; empty for one made from the device's
+    std::span<const std::string_view> halfScalePictures; // as AssetFolder takes them
 };
 
 // The left mouse button is a finger, and Backspace is a phone's back key. The window's losing and regaining the
@@ -34,6 +37,10 @@ public:
 
     // Until the window is closed or the application ends itself.
     void run();
+
+    // For a host that keeps its own time: one display frame, undrawn, and what to draw it in.
+    void advance();
+    [[nodiscard]] Window& window();
 
 private:
     struct Host;

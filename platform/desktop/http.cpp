@@ -2,6 +2,7 @@
 
 #include "platform/ascii.hpp"
 #include "platform/completion.hpp"
+#include "platform/desktop/owned.hpp"
 #include "platform/files.hpp"
 
 #include <curl/curl.h>
@@ -15,14 +16,6 @@ namespace {
 constexpr long MAX_REDIRECTS = 5;
 constexpr int ABANDON_CHECK_MILLISECONDS = 20;
 constexpr const char* PROTOCOLS = "http,https";
-
-template <auto release>
-struct Releaser {
-    void operator()(auto* object) const { release(object); }
-};
-
-template <class T, auto release>
-using Owned = std::unique_ptr<T, Releaser<release>>;
 
 bool isLoopback(const std::string& url) {
     const Owned<CURLU, curl_url_cleanup> parts(curl_url());

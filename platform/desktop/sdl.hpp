@@ -1,19 +1,14 @@
 // Owners of SDL's objects.
 #pragma once
 
-#include <SDL.h>
+#include "platform/desktop/owned.hpp"
 
-#include <memory>
+#include <SDL.h>
 
 namespace platform {
 
-template <auto release>
-struct Releaser {
-    void operator()(auto* object) const { release(object); }
-};
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, Releaser<SDL_FreeSurface>>;
-using TexturePtr = std::unique_ptr<SDL_Texture, Releaser<SDL_DestroyTexture>>;
+using SurfacePtr = Owned<SDL_Surface, SDL_FreeSurface>;
+using TexturePtr = Owned<SDL_Texture, SDL_DestroyTexture>;
 
 // The layout of a Bitmap's pixels.
 inline constexpr Uint32 BITMAP_FORMAT = SDL_PIXELFORMAT_ARGB8888;

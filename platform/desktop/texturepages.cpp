@@ -14,27 +14,51 @@ namespace {
 
 // Just short of a power of two, whose rows would all fight for the same lines of a processor's cache.
 constexpr PixelSize SHARED_PAGE{4080, 4096};
-constexpr int SPARE_ROWS = 96; // of a shared page, for glyphs
+constexpr int SPARE_ROWS = 48; // of a shared page, for glyphs
 constexpr PixelSize OVERFLOW_PAGE{1008, 1024};
-// A picture this large is a backdrop: it is drawn once or twice a frame, and packs badly.
-constexpr int OWN_PAGE_AREA = 400'000;
 constexpr int WHITE_SIDE = 2;
-constexpr std::size_t DECODERS = 4;
+constexpr std::size_t DECODERS = 8;
+// No further decoder starts while this much is decoded and not yet uploaded.
+constexpr int PIXELS_IN_HAND = 150'000;
+constexpr int BACKDROP_PIXELS_IN_HAND = 2'000'000;
+
+int areaOf(PixelSize size) {
+    return size.width * size.height;
+}
+
+// It gets a page of its own: it is drawn once or twice a frame, and packs badly.
+bool isBackdrop(PixelSize size) {
+    return areaOf(size) >= 400'000;
+}
 
 PixelSize withBorder(PixelSize size) {
     return {size.width + 2, size.height + 2};
 }
 
 // Repeats the outermost pixels once, so that filtering neither takes in a neighbour nor fades the edge of a tile.
-Bitmap withBorder(const Bitmap& bitmap) {
-    Bitmap bordered(bitmap.width + 2, bitmap.height + 2);
-    for (int y = 0; y < bordered.height; ++y) {
-        const std::uint32_t* row = &bitmap.at(0, std::clamp(y - 1, 0, bitmap.height - 1));
-        bordered.at(0, y) = row[0];
-        std::copy_n(row, bitmap.width, &bordered.at(1, y));
-        bordered.at(bitmap.width + 1, y) = row[bitmap.width - 1];
+void fillBorder(Bitmap& bordered) {
+    for (int y = 1; y < bordered.height - 1; ++y) {
+        bordered.at(0, y) = bordered.at(1, y);
+        bordered.at(bordered.width - 1, y) = bordered.at(bordered.width - 2, y);
     }
+    std::copy_n(&bordered.at(0, 1), bordered.width, &bordered.at(0, 0));
+    std::copy_n(&bordered.at(0, bordered.height - 2), bordered.width, &bordered.at(0, bordered.height - 1));
+}
+
+Bitmap withBorder(const Bitmap& ink) {
+    if (ink.pixels.empty()) return {};
+    Bitmap bordered(ink.width + 2, ink.height + 2);
+    for (int y = 0; y < ink.height; ++y) std::copy_n(&ink.at(0, y), ink.width, &bordered.at(1, y + 1));
+    fillBorder(bordered);
     return bordered;
+}
+
+// Empty when the file is missing or broken.
+Bitmap decodeWithBorder(const std::string& file) {
+    auto bordered = decodePicture(file, 1);
+    if (!bordered) return {};
+    fillBorder(*bordered);
+    return std::move(*bordered);
 }
 
 // Whether filtering would show anything within this box of the picture inside the border.
@@ -84,7 +108,14 @@ auto inBackground(Work work) {
     });
 }
 
-// The C library keeps freed blocks of this size for itself unless it is told otherwise.
+// Left to itself, the C library would soon take pictures from its heaps, where their room stays resident for good.
+void keepLargeBlocksOutOfTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20); // not to give back and fetch again what each frame uses
+#endif
+}
+
 void returnFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -93,22 +124,19 @@ void returnFreedMemory() {
 
 } // namespace
 
-TexturePages::TexturePages(SDL_Renderer& renderer, AssetFolder& assets, bool prefersDouble)
-    : renderer_(renderer), assets_(assets), prefersDouble_(prefersDouble),
-      keepingReady_(assets.onKeepReady.listen([this] { reload(); })) {
+TexturePages::TexturePages(SDL_Renderer& renderer, AssetFolder& assets) : renderer_(renderer), assets_(assets) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
     maxSide_ = std::min(info.max_texture_width, info.max_texture_height);
     prepareDecoders();
-    reload();
+    keepLargeBlocksOutOfTheHeap();
 }
 
 const Region& TexturePages::region(const Picture& picture) {
     std::optional<Region>& entry = entryOf(picture);
     if (!entry) {
-        const auto bitmap = decodePicture(assets_.fileOf(picture, prefersDouble_));
-        entry = bitmap ? add(*bitmap) : Region{};
-        if (entry->page == Region::NO_PAGE) assets_.reportMissing(picture.path);
+        entry = add(decodeWithBorder(assets_.fileOf(picture, density_)));
+        if (entry->page == Paint::NO_PAGE) assets_.reportMissing(picture.path);
         latecomers_.push_back(&picture);
     }
     return *entry;
@@ -119,7 +147,7 @@ const Glyph& TexturePages::glyph(const Font& font, char32_t code, int pixelsPerE
     const auto [entry, isNew] = glyphs_.try_emplace({&typeface, pixelsPerEm, code});
     if (isNew) {
         const GlyphBitmap made = typeface.rasterise(code, pixelsPerEm);
-        entry->second = {add(made.ink), {static_cast<double>(made.left), static_cast<double>(made.top)}};
+        entry->second = {add(withBorder(made.ink)), {static_cast<double>(made.left), static_cast<double>(made.top)}};
     }
     return entry->second;
 }
@@ -129,17 +157,15 @@ Point TexturePages::white(int page) const {
     return {WHITE_SIDE / 2.0 / size.width, WHITE_SIDE / 2.0 / size.height};
 }
 
-void TexturePages::setPrefersDouble(bool prefersDouble) {
-    if (std::exchange(prefersDouble_, prefersDouble) != prefersDouble) reload();
-}
-
-void TexturePages::reload() {
+void TexturePages::clear() {
     pages_.clear();
     regions_.clear();
     glyphs_.clear();
     latecomers_.clear();
-    returnFreedMemory();
+}
 
+void TexturePages::load(Density density) {
+    density_ = density;
     struct Job {
         const Picture* picture;
         std::string file;
@@ -149,33 +175,37 @@ void TexturePages::reload() {
     };
     std::vector<Job> jobs;
     for (const Picture* picture : assets_.picturesToKeepReady()) {
-        std::string file = assets_.fileOf(*picture, prefersDouble_);
+        std::string file = assets_.fileOf(*picture, density_);
         if (const auto size = readPictureSize(file)) jobs.push_back({picture, std::move(file), *size});
     }
     std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.size.height; });
     for (Job& job : jobs) job.slot = reserve(job.size, SHARED_PAGE);
     for (Page& page : pages_) page.packer.trim(SPARE_ROWS);
 
-    // A few decoders run ahead of the uploads, so that few decoded pictures are held at a time.
+    // Decoders run ahead of the uploads. The backdrops go first, while the shared pages take no memory yet.
+    std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return areaOf(job.size); });
     std::size_t started = 0;
+    int pixelsInHand = 0;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        for (; started < std::min(i + DECODERS, jobs.size()); ++started) {
-            jobs[started].bordered = inBackground([&job = jobs[started]] {
-                const auto bitmap = decodePicture(job.file);
-                return bitmap && PixelSize{bitmap->width, bitmap->height} == job.size ? withBorder(*bitmap) : Bitmap();
-            });
+        const int allowance = isBackdrop(jobs[i].size) ? BACKDROP_PIXELS_IN_HAND : PIXELS_IN_HAND;
+        for (; started < std::min(i + DECODERS, jobs.size()) && pixelsInHand < allowance; ++started) {
+            pixelsInHand += areaOf(jobs[started].size);
+            jobs[started].bordered = inBackground([&file = jobs[started].file] { return decodeWithBorder(file); });
         }
         Job& job = jobs[i];
         const Bitmap bordered = job.bordered.get();
-        const Region region = job.slot && !bordered.pixels.empty() ? upload(bordered, *job.slot) : Region{};
-        if (region.page == Region::NO_PAGE) assets_.reportMissing(job.picture->path);
+        const Region region = job.slot && PixelSize{bordered.width, bordered.height} == withBorder(job.size)
+                                  ? upload(bordered, *job.slot)
+                                  : Region{};
+        if (region.page == Paint::NO_PAGE) assets_.reportMissing(job.picture->path);
         entryOf(*job.picture) = region;
+        pixelsInHand -= areaOf(job.size);
     }
     returnFreedMemory();
 }
 
 SDL_Texture* TexturePages::texture(int page) const {
-    return page == Region::NO_PAGE ? nullptr : pages_[static_cast<std::size_t>(page)].texture.get();
+    return page == Paint::NO_PAGE ? nullptr : pages_[static_cast<std::size_t>(page)].texture.get();
 }
 
 std::size_t TexturePages::bytesUsed() const {
@@ -190,13 +220,12 @@ std::optional<TexturePages::Slot> TexturePages::reserve(PixelSize size, PixelSiz
     const PixelSize ownPageSize{room.width + WHITE_SIDE, room.height};
     if (ownPageSize.width > maxSide_ || ownPageSize.height > maxSide_) return std::nullopt;
 
-    const bool isBackdrop = size.width * size.height >= OWN_PAGE_AREA;
-    for (std::size_t i = 0; i < pages_.size() && !isBackdrop; ++i) {
+    for (std::size_t i = 0; i < pages_.size() && !isBackdrop(size); ++i) {
         if (const auto corner = pages_[i].packer.place(room)) return Slot{i, *corner};
     }
     const PixelSize sharedPageSize{std::clamp(newPageSize.width, ownPageSize.width, maxSide_),
                                    std::clamp(newPageSize.height, ownPageSize.height, maxSide_)};
-    Packer packer(isBackdrop ? ownPageSize : sharedPageSize);
+    Packer packer(isBackdrop(size) ? ownPageSize : sharedPageSize);
     std::ignore = packer.place({WHITE_SIDE, WHITE_SIDE});
     const PixelPoint corner = packer.place(room).value();
     pages_.push_back({std::move(packer)});
@@ -226,10 +255,10 @@ Region TexturePages::upload(const Bitmap& bordered, Slot slot) {
             .inked = inkedParts(bordered)};
 }
 
-Region TexturePages::add(const Bitmap& bitmap) {
-    if (bitmap.pixels.empty()) return {};
-    const auto slot = reserve({bitmap.width, bitmap.height}, OVERFLOW_PAGE);
-    return slot ? upload(withBorder(bitmap), *slot) : Region{};
+Region TexturePages::add(const Bitmap& bordered) {
+    if (bordered.pixels.empty()) return {};
+    const auto slot = reserve({bordered.width - 2, bordered.height - 2}, OVERFLOW_PAGE);
+    return slot ? upload(bordered, *slot) : Region{};
 }
 
 std::optional<Region>& TexturePages::entryOf(const Picture& picture) {

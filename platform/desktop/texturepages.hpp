@@ -4,7 +4,6 @@
 #include "platform/desktop/packer.hpp"
 #include "platform/desktop/sdl.hpp"
 #include "platform/drawlist.hpp"
-#include "platform/handle.hpp"
 
 #include <map>
 #include <tuple>
@@ -13,22 +12,21 @@ namespace platform {
 
 class AssetFolder;
 class Typeface;
+enum class Density;
 
 class TexturePages final : public TextureSource {
 public:
-    // Decodes what the assets keep ready, now and whenever that changes.
-    TexturePages(SDL_Renderer& renderer, AssetFolder& assets, bool prefersDouble);
+    TexturePages(SDL_Renderer& renderer, AssetFolder& assets);
 
     const Region& region(const Picture& picture) override;
     const Glyph& glyph(const Font& font, char32_t code, int pixelsPerEm) override;
     [[nodiscard]] Point white(int page) const override;
 
-    // Chooses between the "@2x" files and the plain ones.
-    void setPrefersDouble(bool prefersDouble);
-    // Lets go of every page and decodes what the assets keep ready.
-    void reload();
+    void clear();
+    // Once empty: decodes what the assets keep ready. The density also holds for what is decoded later.
+    void load(Density density);
 
-    // Null for Region::NO_PAGE.
+    // Null for Paint::NO_PAGE.
     [[nodiscard]] SDL_Texture* texture(int page) const;
     [[nodiscard]] std::size_t bytesUsed() const;
     // Pictures that had to be decoded in the middle of a frame, because they were not kept ready.
@@ -46,18 +44,17 @@ private:
 
     std::optional<Slot> reserve(PixelSize size, PixelSize newPageSize);
     Region upload(const Bitmap& bordered, Slot slot);
-    Region add(const Bitmap& bitmap);
+    Region add(const Bitmap& bordered);
     std::optional<Region>& entryOf(const Picture& picture);
 
     SDL_Renderer& renderer_;
     AssetFolder& assets_;
-    bool prefersDouble_;
+    Density density_{};
     int maxSide_ = 0;
     std::vector<Page> pages_;
     std::vector<std::optional<Region>> regions_; // by picture index
     std::map<std::tuple<const Typeface*, int, char32_t>, Glyph> glyphs_;
     std::vector<const Picture*> latecomers_;
-    Handle keepingReady_;
 };
 
 } // namespace platform

@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-using FacePtr = std::unique_ptr<TTF_Font, Releaser<TTF_CloseFont>>;
+using FacePtr = Owned<TTF_Font, TTF_CloseFont>;
 
 // SDL_ttf measures in whole pixels, so it is asked at a size where they are negligible.
 constexpr int MEASURING_SIZE = 1000;

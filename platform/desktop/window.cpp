@@ -1,11 +1,13 @@
 #include "platform/desktop/window.hpp"
 
+#include "platform/desktop/assetfolder.hpp"
 #include "platform/display.hpp"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 namespace platform {
@@ -20,11 +22,37 @@ std::runtime_error failure(const std::string& what) {
     return std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
-SDL_BlendMode sdlBlendMode(Batch::Blend blend) {
-    if (blend == Batch::Blend::Replace) return SDL_BLENDMODE_NONE;
-    const SDL_BlendFactor source = blend == Batch::Blend::Multiply ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE;
+SDL_BlendMode sdlBlendMode(Paint::Blend blend) {
+    if (blend == Paint::Blend::Replace) return SDL_BLENDMODE_NONE;
+    const SDL_BlendFactor source = blend == Paint::Blend::Multiply ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE;
     return SDL_ComposeCustomBlendMode(source, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, source,
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void drawTriangles(SDL_Renderer& renderer, std::span<const Vertex> vertices, SDL_Texture* texture, Paint::Blend blend) {
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, sdlBlendMode(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(&renderer, sdlBlendMode(blend));
+    }
+    SDL_RenderGeometry(&renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                       static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+// Draws with every blend, unseen, and waits for it. A driver compiles its code for each at first use, which would
+// otherwise be in the middle of play; and it lets go of a destroyed texture only once it has drawn with another.
+void rehearse(SDL_Renderer& renderer) {
+    constexpr int SIDE = 3; // like a page's, no power of two
+    constexpr Vertex TRIANGLE[] = {{.x = 0, .y = 0}, {.x = 2, .y = 0}, {.x = 0, .y = 2}};
+    const TexturePtr texture(SDL_CreateTexture(&renderer, BITMAP_FORMAT, SDL_TEXTUREACCESS_STATIC, SIDE, SIDE));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    for (const Paint::Blend blend : {Paint::Blend::Over, Paint::Blend::Multiply, Paint::Blend::Replace}) {
+        drawTriangles(renderer, TRIANGLE, nullptr, blend);
+        drawTriangles(renderer, TRIANGLE, texture.get(), blend);
+    }
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(&renderer, &corner, BITMAP_FORMAT, &pixel, sizeof pixel);
 }
 
 // For the rest of the process: a driver is slow to load, and Mesa's leaks whatever it holds when it is unloaded.
@@ -79,12 +107,15 @@ SDL_Renderer* openRenderer(SDL_Window& window, bool isOffscreen) {
 
 Window::Window(const Display& display, AssetFolder& assets, const WindowOptions& options)
     : display_(display), window_(openWindow(display.viewport.visible(), options)),
-      renderer_(openRenderer(*window_, options.isOffscreen)), textures_(*renderer_, assets, prefersDouble()) {}
+      renderer_(openRenderer(*window_, options.isOffscreen)), textures_(*renderer_, assets), density_(density()),
+      keepingReady_(assets.onKeepReady.listen([this] { reloadTextures(); })) {
+    textures_.load(density_);
+}
 
 Window::~Window() = default;
 
 void Window::build() {
-    textures_.setPrefersDouble(prefersDouble());
+    if (density_ != density()) reloadTextures();
     drawList_.build(display_, target(), textures_);
 }
 
@@ -92,19 +123,12 @@ void Window::submit() {
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
-    for (const Batch& batch : drawList_.batches()) {
-        const SDL_Rect clip{static_cast<int>(batch.clip.l), static_cast<int>(batch.clip.t),
-                            static_cast<int>(batch.clip.width()), static_cast<int>(batch.clip.height())};
+    for (const auto& [paint, firstVertex, vertexCount] : drawList_.batches()) {
+        const SDL_Rect clip{static_cast<int>(paint.clip.l), static_cast<int>(paint.clip.t),
+                            static_cast<int>(paint.clip.width()), static_cast<int>(paint.clip.height())};
         SDL_RenderSetClipRect(renderer, &clip);
-        SDL_Texture* texture = textures_.texture(batch.page);
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, sdlBlendMode(batch.blend));
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer, sdlBlendMode(batch.blend));
-        }
-        SDL_RenderGeometry(renderer, texture,
-                           reinterpret_cast<const SDL_Vertex*>(&drawList_.vertices()[batch.firstVertex]),
-                           static_cast<int>(batch.vertexCount), nullptr, 0);
+        drawTriangles(*renderer, std::span(drawList_.vertices()).subspan(firstVertex, vertexCount),
+                      textures_.texture(paint.page), paint.blend);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }
@@ -159,9 +183,16 @@ Box Window::target() const {
     return {left, top, left + width, top + height};
 }
 
-// A large picture shrunk looks better than a small one magnified.
-bool Window::prefersDouble() const {
-    return target().width() > display_.viewport.visible().width();
+Density Window::density() const {
+    const double pixelsPerUnit = target().width() / display_.viewport.visible().width();
+    return pixelsPerUnit > 2 ? Density::High : pixelsPerUnit > 1 ? Density::Medium : Density::Low;
+}
+
+void Window::reloadTextures() {
+    density_ = density();
+    textures_.clear();
+    rehearse(*renderer_);
+    textures_.load(density_);
 }
 
 } // namespace platform

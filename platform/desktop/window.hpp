@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/desktop/texturepages.hpp"
+#include "platform/handle.hpp"
 
 #include <string>
 
@@ -16,6 +17,7 @@ struct WindowOptions {
 // The display's visible area is scaled to fit, between black bars. It starts at two pixels a unit.
 class Window {
 public:
+    // Decodes what the assets keep ready, now and whenever that changes.
     // Throws std::runtime_error, with words for the player, when there is no display or no OpenGL.
     Window(const Display& display, AssetFolder& assets, const WindowOptions& options);
     ~Window();
@@ -43,12 +45,15 @@ private:
     [[nodiscard]] PixelSize pixelSize() const;
     // The pixels that the visible area fills.
     [[nodiscard]] Box target() const;
-    [[nodiscard]] bool prefersDouble() const;
+    [[nodiscard]] Density density() const;
+    void reloadTextures();
 
     const Display& display_;
-    std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> window_;
-    std::unique_ptr<SDL_Renderer, Releaser<SDL_DestroyRenderer>> renderer_;
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     TexturePages textures_;
+    Density density_; // of the textures
+    Handle keepingReady_;
     DrawList drawList_;
 };
 

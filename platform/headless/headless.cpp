@@ -12,7 +12,7 @@ constexpr int PRESSING_FINGER = 1000; // clear of the ids that a script gives it
 } // namespace
 
 Headless::Headless(Viewport viewport, const HeadlessOptions& options)
-    : assets(options.assetFolder), display(viewport), dialogs(display, scheduler, assets),
+    : assets(options.assetFolder, options.halfScalePictures), display(viewport), dialogs(display, scheduler, assets),
       audio(scheduler, options.assetFolder), http(scheduler), system(options.device),
       fileStorage_(options.dataFolder.empty() ? nullptr : std::make_unique<FileStorage>(options.dataFolder)),
       realHttp_(options.isNetworkReal ? std::make_unique<CurlHttp>() : nullptr),

@@ -21,8 +21,9 @@ class Window;
 struct HeadlessOptions {
     Device device = Device::Desktop;
     std::string assetFolder = platform::assetFolder();
-    std::string dataFolder;     // when named, boxes are files there and `storage` lies unused
-    bool isNetworkReal = false; // when true, requests go out and `http` lies unused
+    std::string dataFolder;                              // when named, boxes are files there and `storage` lies unused
+    bool isNetworkReal = false;                          // when true, requests go out and `http` lies unused
+    std::span<const std::string_view> halfScalePictures; // as AssetFolder takes them
 };
 
 class Headless {

@@ -150,6 +150,20 @@ TEST_F(Mix, MoreEffectsThanChannelsAreLoudButNeverClip) {
               TONE_SAMPLES / 3);
 }
 
+TEST_F(Mix, AnEffectSoundsOnceAtItsOwnLevelUnlessItIsCutShort) {
+    const SoundId tone = audio->loadSound(TONE);
+    audio->playSound(tone);
+    EXPECT_NEAR(peakOf(listen(12)), TONE_LEVEL, 0.03);
+    EXPECT_EQ(level(), 0);
+
+    audio->playSound(tone);
+    audio->stopAll();
+    EXPECT_EQ(level(), 0);
+    audio->playSound(tone);
+    audio->disposeSound(tone);
+    EXPECT_EQ(level(), 0);
+}
+
 TEST_F(Mix, MissingAndBrokenFilesAreReportedOnceAndAreSilent) {
     writeFile(folder.path() + "/broken.ogg", "OggS, and then nothing of the kind");
     for (int i = 0; i < 2; ++i) audio->playSound(audio->loadSound("absent.ogg"));

@@ -163,6 +163,47 @@ TEST_F(Render, ABusyFrameIsOneBatchOfOnlyWhatIsInView) {
     EXPECT_EQ(headless.window().drawList().vertices().size(), 400U * 6);
 }
 
+TEST_F(Render, BlendsThatTakeTurnsShareBatchesOnlyWhereTheOrderCannotShow) {
+    paint("bar.png", 60, 4, {0xFF808080});
+    const auto addPair = [&](Point at, double rotation) {
+        for (const BlendMode mode : {BlendMode::Multiply, BlendMode::Add}) {
+            Image& bar = show(stage, "bar.png", at);
+            bar.blendMode = mode;
+            bar.rotation = rotation;
+        }
+    };
+    // Side by side on a slant, so that the upright boxes around them overlap.
+    for (int i = 0; i < 15; ++i) addPair({40 + i * 25.0, 100}, 45);
+    headless.window().build();
+    EXPECT_EQ(headless.window().drawList().batches().size(), 2U);
+
+    // Each crosses the light of the pair before it at one end, halves it, and adds its own.
+    addPair({58, 118}, -45);
+    addPair({40, 136}, 0);
+    const Bitmap frame = headless.capture();
+    const std::pair<Point, std::uint32_t> expected[] = {
+        {{40, 100}, 0x808080}, {{58, 118}, 0xC0C0C0}, {{41, 135}, 0xC0C0C0}};
+    for (const auto& [at, color] : expected) {
+        EXPECT_THAT(frame.at(static_cast<int>(at.x * 2), static_cast<int>(at.y * 2)), IsColor(color)) << at.x;
+    }
+}
+
+TEST_F(Render, APictureDrawnAtHalfScaleTakesItsDoubleFileOnlyInALargeWindow) {
+    for (const std::string path : {"ui/a", "field/a"}) {
+        paint(path + ".png", 4, 4, {RED});
+        paint(path + "@2x.png", 8, 8, {BLUE});
+    }
+    constexpr std::string_view HALF_SCALE[] = {"ui/"};
+    AssetFolder assets(folder.path(), HALF_SCALE);
+    const std::tuple<const char*, Density, bool> cases[] = {{"field/a.png", Density::Low, false},
+                                                            {"field/a.png", Density::Medium, true},
+                                                            {"ui/a.png", Density::Medium, false},
+                                                            {"ui/a.png", Density::High, true}};
+    for (const auto& [path, density, isDouble] : cases) {
+        EXPECT_EQ(assets.fileOf(assets.picture(path), density).ends_with("@2x.png"), isDouble) << path;
+    }
+}
+
 TEST_F(Render, KeepsReadyWhatIsNamedAndLetsGoOfTheRest) {
     paint("one/sky.jpg", 480, 320, {RED});
     paint("one/sky@2x.jpg", 960, 640, {BLUE});
@@ -183,11 +224,12 @@ TEST_F(Render, KeepsReadyWhatIsNamedAndLetsGoOfTheRest) {
 TEST_F(Render, WhatIsMissingOrBrokenIsReportedOnceAndDrawsAsNothing) {
     paint("cut.png", 64, 64, {RED});
     std::filesystem::resize_file(folder.path() + "/cut.png", 40);
-    for (const char* path : {"absent.png", "cut.png", "absent.png"}) show(stage, path, {50, 50});
+    paint("vast.png", 5000, 1, {RED});
+    for (const char* path : {"absent.png", "cut.png", "absent.png", "vast.png"}) show(stage, path, {50, 50});
     stage.add<Text>(headless.assets.font("Absent", 40), "MMM").setPosition({50, 50});
     std::ignore = headless.capture();
     EXPECT_THAT(headless.capture().pixels, testing::Each(NOTHING));
-    EXPECT_THAT(headless.missing(), ElementsAre("absent.png", "fonts/absent", "cut.png"));
+    EXPECT_THAT(headless.missing(), ElementsAre("absent.png", "vast.png", "fonts/absent", "cut.png"));
 }
 
 TEST_F(Render, TextFillsItsBoundsAndIsEquallyCrispAtAnyOffset) {

@@ -23,7 +23,10 @@ platform::Options withDataFolder(platform::Options options, const std::string& f
 
 Rig::Rig(platform::Options options)
     : options_(withDataFolder(std::move(options), temporary_.path())), launch_(options_),
-      headless(VIEWPORT, {.device = options_.device, .dataFolder = options_.dataFolder, .isNetworkReal = true}),
+      headless(VIEWPORT, {.device = options_.device,
+                          .dataFolder = options_.dataFolder,
+                          .isNetworkReal = true,
+                          .halfScalePictures = HALF_SCALE_PICTURES}),
       app(headless.platform(), launch_.setup()) {
     addTestStages(app.classes);
     headless.send(platform::SystemEvent::ApplicationStart);

@@ -26,9 +26,27 @@ Shell& withNewGame(Shell& shell, bool isReplay) {
     return shell;
 }
 
+// What any stage may show: the common objects, the HUD, the buttons, and the pause and stage-clear panels.
+constexpr std::string_view COMMON_PICTURES[] = {
+    "asset/cm",
+    "asset_gameui/",
+    "asset_ui/button_back",
+    "asset_ui/button_layout",
+    "asset_ui/button_pause",
+    "asset_ui/button_quitgame",
+    "asset_ui/button_resume",
+    "asset_ui/button_shoot",
+    "asset_ui/text_maxrate",
+    "asset_ui/text_screenlayout",
+    "asset_ui/text_stagescore",
+    "asset_ui/title_pausemenu",
+    "asset_ui/title_screenlayout",
+    "asset_ui/title_stageclear",
+};
+
 void keepPicturesReady(platform::Assets& assets, const StageModule& stage) {
     std::vector<std::string_view> prefixes = stage.pictures();
-    prefixes.insert(prefixes.end(), {"asset/cm", "asset_gameui/"});
+    prefixes.insert(prefixes.end(), std::begin(COMMON_PICTURES), std::end(COMMON_PICTURES));
     assets.keepReady(prefixes);
 }
 

@@ -6,6 +6,11 @@
 #include <algorithm>
 
 namespace ombrax {
+namespace {
+
+constexpr int STRONGEST_JOLT = 8;
+
+} // namespace
 
 void GameScreen::setup(const GameScreenPlacement& placement) {
     const double scale = placement.gameScreen_scale;
@@ -21,6 +26,9 @@ void GameScreen::setup(const GameScreenPlacement& placement) {
         maskFrame.add<Line>(screen, Color{255, 0, 0});
         return;
     }
+    // The black sides hide the rest anyway; the mask saves drawing it.
+    const double reach = (STRONGEST_JOLT + 1) / scale;
+    field_.setMask({-reach, -reach, Env::gameScreen_width + reach, Env::gameScreen_height + reach});
     const Box all = toolkit_.env.visible;
     for (const Box& side : {Box{all.l, all.t, all.r, screen.t}, Box{all.l, all.t, screen.l, all.b},
                             Box{screen.r, all.t, all.r, all.b}, Box{all.l, screen.b, all.r, all.b}}) {
@@ -43,8 +51,8 @@ void GameScreen::stepShake() {
     if (frame_screenshake_ == 0) return;
     field_.setPosition(base_);
     if (--frame_screenshake_ == 0) return;
-    field_.x += toolkit_.visual.spread(1, 8);
-    field_.y += toolkit_.visual.spread(1, 8);
+    field_.x += toolkit_.visual.spread(1, STRONGEST_JOLT);
+    field_.y += toolkit_.visual.spread(1, STRONGEST_JOLT);
 }
 
 } // namespace ombrax

@@ -10,8 +10,8 @@ Volley alongRedAim(World& world, Point at, const ShotCard& card, double speed) {
 }
 
 Burst::Burst(World& world, Point at, const ShotCard& card) : Shot(world, at, card) {
-    // Added light alone would turn white over pale cloud; the multiplied copy below keeps it green.
-    img.blendMode = BlendMode::Multiply;
+    // Added light alone would turn white over pale cloud; the plain copy below keeps it green.
+    img.blendMode = BlendMode::Normal;
     addImage(card.image, card.scale.x).blendMode = BlendMode::Add;
 }
 

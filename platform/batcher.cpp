@@ -1,0 +1,98 @@
+#include "platform/batcher.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr std::array<std::size_t, 6> TRIANGLES{0, 1, 2, 2, 1, 3};
+constexpr std::array<std::pair<std::size_t, std::size_t>, 4> EDGES{{{0, 1}, {1, 3}, {3, 2}, {2, 0}}};
+
+bool isUpright(const Quad& quad) {
+    return quad[0].y == quad[1].y && quad[0].x == quad[2].x;
+}
+
+} // namespace
+
+void Batcher::begin(Box target) {
+    origin_ = {target.l, target.t};
+    cellsPerPixel_ = {CELLS / target.width(), CELLS / target.height()};
+    entries_.clear();
+    batches_.clear();
+    covered_.clear();
+}
+
+void Batcher::add(const Quad& quad, Box bounds, const Paint& paint) {
+    trace(quad, bounds);
+    std::size_t chosen = batches_.size();
+    for (std::size_t batch = batches_.size(); batch-- > 0;) {
+        if (batches_[batch].paint == paint) chosen = batch;
+        if (touches(covered_[batch])) break;
+    }
+    if (chosen == batches_.size()) {
+        batches_.push_back({paint});
+        covered_.emplace_back();
+    }
+    for (std::size_t row = firstRow_; row <= lastRow_; ++row) covered_[chosen][row] |= footprint_[row];
+    batches_[chosen].vertexCount += TRIANGLES.size();
+    entries_.push_back({quad, chosen});
+}
+
+void Batcher::end() {
+    std::size_t total = 0;
+    for (Batch& batch : batches_) batch.firstVertex = total += batch.vertexCount;
+    vertices_.resize(total);
+    // Each batch fills from its end, which leaves `firstVertex` at its start.
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+        std::size_t next = batches_[entry->batch].firstVertex -= TRIANGLES.size();
+        for (const std::size_t corner : TRIANGLES) vertices_[next++] = entry->quad[corner];
+    }
+}
+
+void Batcher::trace(const Quad& quad, Box bounds) {
+    const auto toCells = [this](double x, double y) {
+        return Point{(x - origin_.x) * cellsPerPixel_.x, (y - origin_.y) * cellsPerPixel_.y};
+    };
+    const auto cellOf = [](double at) { return at > 0 ? static_cast<std::size_t>(std::min(at, CELLS - 1.0)) : 0; };
+    const auto run = [&](double from, double to) {
+        return (~Row() << cellOf(from)) & (~Row() >> (CELLS - 1 - cellOf(to)));
+    };
+    const Point topLeft = toCells(bounds.l, bounds.t);
+    const Point bottomRight = toCells(bounds.r, bounds.b);
+    firstRow_ = cellOf(topLeft.y);
+    lastRow_ = cellOf(bottomRight.y);
+    if (isUpright(quad)) {
+        std::fill(footprint_.begin() + firstRow_, footprint_.begin() + lastRow_ + 1, run(topLeft.x, bottomRight.x));
+        return;
+    }
+
+    // In each row a turned quad reaches as far as the stretches of its edges that cross the row.
+    std::array<double, CELLS> lefts;
+    std::array<double, CELLS> rights;
+    std::fill(lefts.begin() + firstRow_, lefts.begin() + lastRow_ + 1, CELLS);
+    std::fill(rights.begin() + firstRow_, rights.begin() + lastRow_ + 1, 0);
+    for (const auto& [one, other] : EDGES) {
+        Point upper = toCells(quad[one].x, quad[one].y);
+        Point lower = toCells(quad[other].x, quad[other].y);
+        if (upper.y > lower.y) std::swap(upper, lower);
+        const double slope = upper.y < lower.y ? (lower.x - upper.x) / (lower.y - upper.y) : 0;
+        const auto xAt = [&](double y) { return upper.x + slope * (std::clamp(y, upper.y, lower.y) - upper.y); };
+        for (std::size_t row = std::max(cellOf(upper.y), firstRow_); row <= std::min(cellOf(lower.y), lastRow_);
+             ++row) {
+            const auto y = static_cast<double>(row);
+            lefts[row] = std::min({lefts[row], xAt(y), xAt(y + 1)});
+            rights[row] = std::max({rights[row], xAt(y), xAt(y + 1)});
+        }
+    }
+    for (std::size_t row = firstRow_; row <= lastRow_; ++row) footprint_[row] = run(lefts[row], rights[row]);
+}
+
+bool Batcher::touches(const Grid& covered) const {
+    for (std::size_t row = firstRow_; row <= lastRow_; ++row) {
+        if ((covered[row] & footprint_[row]).any()) return true;
+    }
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,79 @@
+// Gathers quads into as few batches as their overlaps allow.
+#pragma once
+
+#include "platform/geometry.hpp"
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// The colour is premultiplied by the alpha. With an alpha of 0 it is therefore added, under the same blend as the rest.
+struct Vertex {
+    float x, y;
+    std::uint8_t r, g, b, a;
+    float u, v;
+};
+
+using Quad = std::array<Vertex, 4>; // top left, top right, bottom left, bottom right
+
+// What the quads of one draw call have in common.
+struct Paint {
+    enum class Blend : std::uint8_t { Over, Multiply, Replace };
+    static constexpr int NO_PAGE = -1;
+
+    int page = NO_PAGE; // plain colour without one
+    Blend blend = Blend::Over;
+    Box clip; // whole pixels
+
+    friend constexpr bool operator==(const Paint&, const Paint&) = default;
+};
+
+struct Batch {
+    Paint paint;
+    std::size_t firstVertex = 0;
+    std::size_t vertexCount = 0; // three a triangle
+};
+
+// A quad joins an earlier batch of its paint when nothing that it would then pass under touches it, so the pixels are
+// those of drawing in order. Keeps its memory from frame to frame.
+class Batcher {
+public:
+    void begin(Box target);
+    // `bounds` are the pixels that the quad may touch, within the target.
+    void add(const Quad& quad, Box bounds, const Paint& paint);
+    void end();
+
+    [[nodiscard]] const std::vector<Vertex>& vertices() const { return vertices_; }
+    [[nodiscard]] const std::vector<Batch>& batches() const { return batches_; }
+
+private:
+    // Overlaps are judged on a grid laid over the target.
+    static constexpr std::size_t CELLS = 128;
+    using Row = std::bitset<CELLS>;
+    using Grid = std::array<Row, CELLS>;
+
+    struct Entry {
+        Quad quad;
+        std::size_t batch;
+    };
+
+    // Marks the footprint of the quad that is being added.
+    void trace(const Quad& quad, Box bounds);
+    [[nodiscard]] bool touches(const Grid& covered) const;
+
+    Point origin_;
+    Point cellsPerPixel_;
+    Grid footprint_; // only from the first row to the last
+    std::size_t firstRow_ = 0;
+    std::size_t lastRow_ = 0;
+    std::vector<Grid> covered_; // by batch
+    std::vector<Entry> entries_;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+} // namespace platform

@@ -1,0 +1,224 @@
+// ombrax-bench: plays a recorded game and prints what it costs, each figure beside its target.
+
+#include "lib/tarvel/base/controller.hpp"
+#include "lib/tarvel/event/objectaddevent.hpp"
+#include "platform/desktop/window.hpp"
+#include "tools/bench/measure.hpp"
+#include "tools/drive/rig.hpp"
+
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+using namespace bench;
+using namespace ombrax;
+
+constexpr const char* USAGE = R"(usage: ombrax-bench [--short] [REPLAY]
+  REPLAY    a whole recorded game (default: tests/replays/insane.json)
+  --short   few samples of everything: shows that the benchmark works, not how fast the game is
+The windows open offscreen unless SDL_VIDEODRIVER says otherwise.)";
+
+struct Plan {
+    std::string replay = OMBRAX_SOURCE_DIR "/tests/replays/insane.json";
+    int games = 20;
+    int launches = 15;
+    int drawEvery = 1;
+    int crowdFrames = 300;
+};
+
+Plan readPlan(std::span<char*> arguments) {
+    Plan plan;
+    for (const std::string_view argument : arguments) {
+        if (argument == "--short") {
+            plan = {.replay = plan.replay, .games = 2, .launches = 1, .drawEvery = 500, .crowdFrames = 6};
+        } else if (argument.starts_with('-')) {
+            throw std::runtime_error(USAGE);
+        } else {
+            plan.replay = argument;
+        }
+    }
+    return plan;
+}
+
+void print(const std::string& figure, double value, const char* unit) {
+    std::printf("%-52s %10.*f %s\n", figure.c_str(), value < 100 && value != std::floor(value) ? 2 : 0, value, unit);
+}
+
+void print(const std::string& figure, double value, const char* unit, const char* bound, double target, bool isMet) {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%-9s %-8s %-6g %s", unit, bound, target, isMet ? "met" : "MISSED");
+    print(figure, value, text.data());
+}
+
+void printAtMost(const std::string& figure, double value, const char* unit, double target) {
+    print(figure, value, unit, "at most", target, value <= target);
+}
+
+double heapKibibytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+}
+
+// The time of each display frame, but for those that start a stage or end the game.
+std::vector<double> playThrough(drive::Rig& rig) {
+    std::vector<double> steps;
+    rig.show(ContentType::GAMEREPLAY);
+    while (rig.app.game() != nullptr) {
+        const int stage = rig.app.status.stage_current;
+        const double step = millisecondsOf([&] { rig.step(); });
+        if (rig.app.game() != nullptr && rig.app.status.stage_current == stage) steps.push_back(step);
+    }
+    return steps;
+}
+
+void measureHeadless(const Plan& plan) {
+    drive::Rig rig;
+    rig.app.env.isHigh = true;
+    if (!rig.app.replay.read(platform::readFile(plan.replay).value_or(""))) {
+        throw std::runtime_error("cannot read a replay from " + plan.replay);
+    }
+    const Handle onDrift = rig.app.dispatcher.listen(
+        StatusEvent::REPLAY_ALERT, [&] { throw std::runtime_error(plan.replay + " was recorded under other rules"); });
+    std::vector<double> rates;
+    std::vector<double> slowSteps;
+    std::vector<double> heaps;
+    double frames = 0;
+    for (int game = 0; game < plan.games; ++game) {
+        {
+            const double start = now();
+            const std::vector<double> steps = playThrough(rig);
+            frames = static_cast<double>(steps.size());
+            rates.push_back(frames * 1000 / (now() - start));
+            slowSteps.push_back(percentile(steps, 99.9));
+        }
+        // What the twin notes down for tests is not the game's memory.
+        rig.headless.audio.playedSounds.clear();
+        rig.headless.audio.playedStreams.clear();
+        heaps.push_back(heapKibibytes());
+    }
+    const double rate = percentile(rates, 50);
+    print("the recorded game", frames, "frames");
+    print("headless playback, one core", rate, "frames/s", "at least", 30'000, rate >= 30'000);
+    printAtMost("one frame step, 99.9th percentile", percentile(slowSteps, 50), "ms", 0.5);
+    print("heap after game 1", heaps.front(), "KiB");
+    print("heap after game " + std::to_string(plan.games), heaps.back(), "KiB");
+}
+
+// Bullets that creep about in view and clear of the ship, so that every one is moved, tested and drawn in every frame.
+void measureCrowd(const Plan& plan, int count) {
+    drive::Rig rig;
+    rig.app.env.isHigh = true;
+    rig.showArena();
+    for (int i = 0; i < count; ++i) {
+        Param param{.angle = i * 7.0, .speed = 0.01};
+        rig.app.shell.post(ObjectAddEvent::ADD_TO_BULLET, EnemyType::BULLET_1, {160.0 + i % 197, 20.0 + i % 199},
+                           param);
+    }
+    platform::Window& window = rig.headless.window();
+    window.build();
+    std::vector<double> steps;
+    std::vector<double> builds;
+    for (int frame = 0; frame < plan.crowdFrames; frame += 2) {
+        steps.push_back(millisecondsOf([&] { rig.step(2); }) / 2); // collisions are tested every second frame
+        builds.push_back(millisecondsOf([&] { window.build(); }));
+    }
+    const std::string crowd = std::to_string(rig.controller().field().ins_bullet.size()) + " bullets: ";
+    print(crowd + "one frame step, median", percentile(steps, 50) * 1000, "us");
+    print(crowd + "building the batches, median", percentile(builds, 50) * 1000, "us");
+}
+
+// What the windows have reported, by name.
+struct Samples {
+    std::map<std::string, std::vector<double>> named;
+
+    [[nodiscard]] double at(const std::string& name, double percent) const {
+        return percentile(named.at(name), percent);
+    }
+    [[nodiscard]] double median(const std::string& name) const { return at(name, 50); }
+    [[nodiscard]] double most(const std::string& name) const { return at(name, 100); }
+};
+
+// Runs a program that lies beside this one, and adds its reports and its "launch" time to the samples.
+void runWindow(std::vector<std::string> command, Samples& samples) {
+    command[0] = std::filesystem::path(platform::assetFolder()).replace_filename(command[0]);
+    std::vector<char*> arguments;
+    for (std::string& word : command) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    const platform::TemporaryFolder folder;
+    const std::string output = folder.path() + "/figures";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
+    pid_t child = 0;
+    int status = 0;
+    const double start = now();
+    const int error = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0 || waitpid(child, &status, 0) != child || status != 0) {
+        throw std::runtime_error(command[0] + " failed");
+    }
+
+    std::ifstream lines(output);
+    for (std::string name; lines >> name;) lines >> samples.named[name].emplace_back();
+    samples.named["launch"].push_back(samples.named.at("firstFrameAt").back() - start);
+}
+
+void measureWindows(const Plan& plan) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const platform::TemporaryFolder data;
+    Samples bare;
+    Samples drawing;
+    Samples launches;
+    for (int i = 0; i < plan.launches; ++i) {
+        runWindow({"ombrax-bench-bare"}, bare);
+        runWindow({"ombrax-bench-game", data.path()}, launches);
+    }
+    runWindow({"ombrax-bench-bare", "--draw"}, drawing);
+    print("launch to first frame, bare window", bare.median("launch"), "ms");
+    print("launch to first frame, the game", launches.median("launch"), "ms");
+    printAtMost("  against the bare window", launches.median("launch") / bare.median("launch"), "times", 1.5);
+
+    Samples game;
+    runWindow({"ombrax-bench-game", data.path(), plan.replay, std::to_string(plan.drawEvery)}, game);
+    printAtMost("building the draw batches, 99th percentile", game.at("build", 99), "ms", 0.5);
+    printAtMost("draw calls in a frame, 99th percentile", game.at("drawCalls", 99), "", 40);
+    print("draw calls in a frame, most", game.most("drawCalls"), "");
+    print("whole frame at 960 x 640, median", game.median("frame"), "ms");
+    printAtMost("whole frame at 960 x 640, 99th percentile", game.at("frame", 99), "ms", 12);
+    print("whole frame at 960 x 640, 99.9th percentile", game.at("frame", 99.9), "ms");
+    print("slowest frame in play", game.most("frame"), "ms", "under", 16, game.most("frame") < 16);
+    printAtMost("pictures decoded mid-stage", game.most("latecomers"), "", 0);
+    print("slowest stage start", game.most("stageStart"), "ms");
+
+    const double peak = game.most("peakMemory");
+    print("peak memory, bare window", bare.median("peakMemory"), "MiB");
+    print("peak memory, bare window that draws a rectangle", drawing.most("peakMemory"), "MiB");
+    print("peak memory, the game", peak, "MiB");
+    print("  of which textures", game.most("textureMemory"), "MiB");
+    printAtMost("  above the bare window", peak - bare.median("peakMemory"), "MiB", 70);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    try {
+        const Plan plan = readPlan({argv + 1, argv + argc});
+        measureHeadless(plan);
+        for (const int count : {500, 5000}) measureCrowd(plan, count);
+        measureWindows(plan);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
