@@ -111,8 +111,9 @@ auto inBackground(Work work) {
 // Left to itself, the C library would soon take pictures from its heaps, where their room stays resident for good.
 void keepLargeBlocksOutOfTheHeap() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-    mallopt(M_TRIM_THRESHOLD, 1 << 20); // not to give back and fetch again what each frame uses
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, 512 << 10); // not to give back and fetch again what each frame uses
+    mallopt(M_ARENA_MAX, 1);              // nor to keep a heap for each decoder
 #endif
 }
 
@@ -187,8 +188,8 @@ void TexturePages::load(Density density) {
     std::size_t started = 0;
     int pixelsInHand = 0;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        const int allowance = isBackdrop(jobs[i].size) ? BACKDROP_PIXELS_IN_HAND : PIXELS_IN_HAND;
-        for (; started < std::min(i + DECODERS, jobs.size()) && pixelsInHand < allowance; ++started) {
+        for (; started < std::min(i + DECODERS, jobs.size()); ++started) {
+            if (pixelsInHand >= (isBackdrop(jobs[started].size) ? BACKDROP_PIXELS_IN_HAND : PIXELS_IN_HAND)) break;
             pixelsInHand += areaOf(jobs[started].size);
             jobs[started].bordered = inBackground([&file = jobs[started].file] { return decodeWithBorder(file); });
         }

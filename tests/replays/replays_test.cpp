@@ -44,7 +44,12 @@ TEST_P(RecordedGame, RepeatsExactly) {
             finger(TouchPhase::Ended);
             finger(TouchPhase::Began);
         }
-        if (isDrawn && shown % 60 == 0) rig.headless.window().build();
+        if (isDrawn && shown % 60 == 0) {
+            rig.headless.window().build();
+            for (const auto* late : rig.headless.window().textures().latecomers()) {
+                ADD_FAILURE() << late->path << " was decoded in the middle of a stage";
+            }
+        }
         rig.step();
     }
     EXPECT_EQ(hash.frames, recorded["proof"]["frames"]);
