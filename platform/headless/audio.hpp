@@ -28,13 +28,12 @@ public:
 
     std::vector<std::string> playedSounds;
     std::vector<Stream> playedStreams;
-    int stopAllCount = 0;
 
 private:
     void openStream(std::string_view path, int loops) override;
     void closeStream() override { streamPath_.clear(); }
     bool advanceStream() override { return !framesLeft_ || --*framesLeft_ > 0; }
-    void stopSounds() override { ++stopAllCount; }
+    void stopSounds() override {}
 
     std::vector<std::string> sounds_; // by id; empty once disposed
     std::string streamPath_;

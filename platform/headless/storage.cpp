@@ -15,7 +15,6 @@ nlohmann::json MemoryStorage::load(std::string_view box) {
 bool MemoryStorage::save(std::string_view box, const nlohmann::json& contents) {
     if (isFull) return false;
     boxes[std::string(box)] = jsonText(contents);
-    ++saveCount;
     return true;
 }
 

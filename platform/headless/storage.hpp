@@ -14,8 +14,7 @@ public:
     bool save(std::string_view box, const nlohmann::json& contents) override;
 
     std::map<std::string, std::string, std::less<>> boxes; // JSON text by name
-    int saveCount = 0;
-    bool isFull = false; // makes every save fail
+    bool isFull = false;                                   // makes every save fail
 };
 
 } // namespace platform

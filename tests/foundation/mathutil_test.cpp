@@ -58,6 +58,11 @@ TEST(Angles, TheShortestTurnKeepsAHalfTurnPositive) {
     EXPECT_EQ(turnToward(180, 0, 4), 176);
 }
 
+TEST(Angles, NoDistanceStillGivesAnAngle) {
+    EXPECT_FALSE(isNaN(calcAngle({3, 4}, {3, 4})));
+    EXPECT_TRUE(isNaN(calcAngle({3, 4}, {NAN, 4})));
+}
+
 TEST(Angles, PiIsALittleShort) {
     EXPECT_NEAR(calcAngle({0, 0}, {-1, 0}), 180.000152, 1e-6);
     EXPECT_NEAR(calcMovement(90, 2).x, 2.6536e-6, 1e-9);

@@ -1,3 +1,4 @@
+#include "lib/tarvel/type/fonttype.hpp"
 #include "lib/util/arrayutil.hpp"
 #include "lib/util/logbox.hpp"
 #include "lib/util/stringutil.hpp"
@@ -29,6 +30,11 @@ TEST(Text, SplittingAndFilters) {
     EXPECT_EQ(exclusionURL("see  https://a.example/x?y=1 and httpd"), "see  and httpd");
     EXPECT_EQ(exclusionHashTag("won #ombrax1  today # 1"), "wontoday # 1");
     EXPECT_EQ(exclusionAtAccount("@rider hello"), "hello");
+}
+
+TEST(Text, ColoursCountFromOne) {
+    EXPECT_EQ(getColor(1), (platform::Color{179, 222, 255}));
+    EXPECT_EQ(getColor(5), platform::Color::grey(16));
 }
 
 TEST(Log, WritesWhatTheThresholdLetsThrough) {

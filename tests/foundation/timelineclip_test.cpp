@@ -64,6 +64,15 @@ TEST_F(Clip, ReversesFromALabel) {
     EXPECT_THAT(shown(clip, 3), ElementsAre(4, 3, 2));
 }
 
+TEST_F(Clip, KeepsItsTintWhileItPlays) {
+    const MotionTable five = table(60, 5);
+    TimelineClip clip(app.toolkit, five);
+    clip.setFillColor(255, 100, 0);
+    clip.play();
+    shown(clip, 2);
+    EXPECT_EQ(clip.fillColor, (Color{255, 100, 0}));
+}
+
 TEST_F(Clip, OnlyALoopingTableWrapsAround) {
     for (const bool loop : {true, false}) {
         const MotionTable three = table(60, 3, loop);

@@ -50,13 +50,13 @@ Cue Cue::enemy(EnemyType kind, Coordinate x, Coordinate y, Param param) const {
 
 Cue Cue::row(EnemyType kind, int count, Wave wave) const {
     wave.gap = 0;
-    return slant(kind, count, std::move(wave));
+    return slant(kind, count, wave);
 }
 
 Cue Cue::column(EnemyType kind, int count, Wave wave) const {
     wave.y -= wave.gap * (count - 1) / 2;
     wave.every = 0;
-    return slant(kind, count, std::move(wave));
+    return slant(kind, count, wave);
 }
 
 Cue Cue::slant(EnemyType kind, int count, const Wave& wave) const {
@@ -105,11 +105,11 @@ void Script::scrollY(const std::vector<Key>& keys) {
 }
 
 void Script::rampX(Key from, Key to) {
-    ramp(&Sequence::Frame::scx, from, to);
-}
-
-void Script::rampY(Key from, Key to) {
-    ramp(&Sequence::Frame::scy, from, to);
+    for (int frame = from.frame; frame < to.frame; frame += KEY_INTERVAL) {
+        setKey(&Sequence::Frame::scx,
+               {frame, from.speed + (to.speed - from.speed) * (frame - from.frame) / (to.frame - from.frame)});
+    }
+    setKey(&Sequence::Frame::scx, to);
 }
 
 void Script::waverX(int from, int until, const std::vector<double>& speeds) {
@@ -186,10 +186,6 @@ void Script::endlessTerrain(Point topLeft, const std::vector<TerrainPiece>& piec
     }
 }
 
-void Script::wall(Box box) {
-    lay(wallOf(box), box.l, box.r);
-}
-
 void Script::place(EnemyType kind, Point centre, Param param) {
     const Request request = commandFor(kind)(kind, centre.x, centre.y, std::move(param));
     if (request.name == addEnemyGroup.name) return enterOnce(terrainFrame(centre.x), request);
@@ -228,13 +224,6 @@ void Script::setKey(Axis axis, Key key) {
         throw ScriptError("Frame " + std::to_string(key.frame) + ": a scroll key after the world was measured");
     }
     sequence_[key.frame].*axis = key.speed;
-}
-
-void Script::ramp(Axis axis, Key from, Key to) {
-    for (int frame = from.frame; frame < to.frame; frame += KEY_INTERVAL) {
-        setKey(axis, {frame, from.speed + (to.speed - from.speed) * (frame - from.frame) / (to.frame - from.frame)});
-    }
-    setKey(axis, to);
 }
 
 void Script::restateSpeed(Axis axis, int frame) {

@@ -98,7 +98,6 @@ public:
     void scrollY(const std::vector<Key>& keys);
     // A key every five frames from one speed to the other.
     void rampX(Key from, Key to);
-    void rampY(Key from, Key to);
     // Holds each of the speeds for five frames, round and round, up to but not including the frame `until`.
     void waverX(int from, int until, const std::vector<double>& speeds);
     // Carries the world down the screen by exactly `distance` (up, if negative), easing in and out; still at `until`.
@@ -117,7 +116,6 @@ public:
     double terrain(Point topLeft, const std::vector<TerrainPiece>& pieces);
     // Repeats the pieces for as long as the boss loop runs. One pass must scroll by a multiple of their width.
     void endlessTerrain(Point topLeft, const std::vector<TerrainPiece>& pieces);
-    void wall(Box box);
     // A cannon, hatch, walker, rock or block, by its centre. It enters from whichever side the scroll brings it.
     void place(EnemyType kind, Point centre, Param param = {});
 
@@ -127,7 +125,6 @@ private:
     using Axis = std::optional<double> Sequence::Frame::*;
 
     void setKey(Axis axis, Key key);
-    void ramp(Axis axis, Key from, Key to);
     void restateSpeed(Axis axis, int frame);
     [[nodiscard]] Point scrolledBy(int frame);
     [[nodiscard]] int terrainFrame(double left);
