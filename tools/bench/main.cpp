@@ -149,6 +149,7 @@ struct Samples {
 void runWindow(std::vector<std::string> command, Samples& samples) {
     command[0] = std::filesystem::path(platform::assetFolder()).replace_filename(command[0]);
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
