@@ -78,7 +78,7 @@ double canyon(Script& s, double x) {
     swoop(first.reaching(0), Edge::Top, 90, 14);
     const Plot second = Plot(s, HOLLOW, x + TILE).stand(CANON_NORMAL_3, {160});
     Plot(s, OVERHANG, x + TILE + 30).hang(CANON_NORMAL_1, {115});
-    ribbon(first.reaching(220), 110, 8);
+    for (const double y : {95, 150}) ribbon(first.reaching(220), y, 5, 10);
     zigzag(second.reaching(80), 115, 165, 14);
 
     const Plot third = Plot(s, SPIRES, x + 2 * TILE).stand(CANON_NORMAL_1, {75, 228}).stand(ZAKO_JUMPER_1, {150});
@@ -127,6 +127,7 @@ double cave(Script& s, double x) {
     const auto [stair, roof] = chamber(s, x + 3 * TILE, CAVERN, STAIR, VAULT);
     stair.stand(CANON_NORMAL_1, {66, 240}).stand(CANON_NORMAL_3, {146});
     roof.hang(MIDDLE_HATCH_1, {220});
+    wedge(basin.reaching(290), 110, 5);
     stair.reaching(0).carrier(RED, 110);
     swoop(stair.reaching(60), Edge::Top, 100, 14);
     stair.reaching(160).enemy(MIDDLE_LASER_1, R, 95);
@@ -134,7 +135,7 @@ double cave(Script& s, double x) {
     const auto [teeth, fangs] = chamber(s, x + 4 * TILE, CAVERN, GROTTO, FANGS);
     teeth.stand(ZAKO_JUMPER_1, {130}).stand(CANON_NORMAL_1, {236});
     fangs.hang(CANON_NORMAL_1, {94, 192});
-    ribbon(teeth.reaching(0), 130, 10, 16);
+    for (const double y : {100, 155}) ribbon(teeth.reaching(0), y, 6, 10);
     teeth.reaching(100).enemy(MIDDLE_ROCK_1, R, 110, {.type = 2});
     hook(teeth.reaching(200), 110, 150, 16);
     return x + 5 * TILE;
@@ -145,7 +146,7 @@ double nest(Script& s, double x) {
     const auto [basin, vault] = chamber(s, x, ENGINE_HALL, BASIN, VAULT);
     basin.stand(MIDDLE_HATCH_1, {110}).stand(CANON_NORMAL_1, {250});
     vault.hang(MIDDLE_HATCH_1, {216});
-    ribbon(basin.reaching(0), 120, 8, 30);
+    for (const double y : {85, 155}) ribbon(basin.reaching(0), y, 6, 10);
     basin.reaching(110).enemy(MIDDLE_ROLLER_1, R, 120, {.tx = {290}, .ty = {120}, .type = 2});
     orbit(basin.reaching(230), 60, {280, 120}, 24);
     orbit(basin.reaching(250), 180, {280, 120}, 24);

@@ -118,6 +118,7 @@ void flank(Script& s, const Pieces& p) {
     turret(s, CANON_BATTLESHIP_2, {2535, BELT_Y});
     s.at(8320).slant(ZAKO_SPIDER_1, 2, {.y = 50, .gap = 60, .every = 30});
     zigzag(s.at(8400), 130, 60);
+    wedge(s.at(8460), 130, 5);
     for (const double y : {BELT_Y + 92, BELT_Y - 92}) turret(s, CANON_BATTLESHIP_1, {2680, y});
     s.at(8540).slant(ZAKO_SPIDER_1, 3, {.y = 190, .gap = -35, .every = 24});
     helix(s.at(8630), 140, 6, 30);

@@ -193,6 +193,7 @@ void whirl(Script& s) {
     const auto block = [&](int frame, double y, Armament arms, double rspeed, double rotation = 45) {
         s.place(ST3_MOVEWALL_1, s.worldAt(frame, {W, y}), {.rotation = rotation, .rspeed = rspeed, .type = arms});
     };
+    wedge(s.at(5620), 120, 9);
     s.at(5650).add(bgRotateStart);
     block(5720, 120, BARE, 0.5);
     orbit(s.at(5800), 190, {290, 120}, 24);
@@ -269,6 +270,7 @@ void slidingMaze(Script& s, Site site) {
     site.mount(CANON_NORMAL_1, {1415, Maze::FLOOR});
     site.mountUnder(CANON_NORMAL_1, {1568, Maze::CEILING});
 
+    wedge(s.at(8780), 130);
     helix(s.at(8880), 160, 7, 26);
     wedge(s.at(9060), 120, 9);
     orbit(s.at(9170), 75, {290, 120}, 20);

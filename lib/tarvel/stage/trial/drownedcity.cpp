@@ -30,6 +30,7 @@ void gatehouse(Site site) {
     site.stand(SHORT_PILLAR, {616, FLOOR});
     site.hang(SHORT_PENDANT, {616, CEILING});
 
+    wedge(site.reaching(10), 120, 7);
     site.reaching(50).carrier(RED, 120);
     for (const double y : {75, 135}) ribbon(site.reaching(100), y, 8, 10);
     ribbon(site.reaching(220), 125, 10, 10);
@@ -68,7 +69,7 @@ void wheels(Site site) {
     site.place(ST3_MOVEWALL_1, {120, 45}, {.rotation = 45, .rspeed = -0.6, .type = 2});
     site.place(ST3_MOVEWALL_1, {215, 180}, {.rotation = 100, .rspeed = 0.2, .type = 3});
 
-    helix(site.reaching(0), 110, 10, 28);
+    for (const double y : {45, 115}) ribbon(site.reaching(0), y, 10, 12);
     orbit(site.reaching(70), 60, {270, 115}, 24);
     wedge(site.reaching(140), 125, 9);
     site.reaching(190).uturns(Edge::Bottom, 330, {.num = 8});
@@ -100,7 +101,7 @@ void sanctum(Script& s, Site site) {
     site.stand(SHORT_PILLAR, {BAYS * BAY - 24, FLOOR});
     site.hang(SHORT_PENDANT, {BAYS * BAY - 24, CEILING});
     site.stand(STUMP, {(BAYS + 1.5) * BAY, FLOOR});
-    ribbon(site.reaching(1130), 120, 12, 12);
+    for (const double y : {100, 140}) ribbon(site.reaching(1130), y, 8, 6);
     site.reaching(1320).carrier(BLUE, 120);
 }
 

@@ -49,7 +49,7 @@ void foredeck(Script& s, const Pieces& p, double bow) {
     zigzag(s.at(9090), 40, 115, 18);
     volley(s.at(9210), 10, 140);
     s.at(9290).carrier(RED, 110);
-    ribbon(s.at(9340), 110, 10);
+    for (const double y : {55, 135}) ribbon(s.at(9330), y, 6, 10);
 }
 
 // The dive down the flank, to the spiders on the plating and the two heavy turrets.
