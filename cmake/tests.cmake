@@ -36,6 +36,7 @@ ombrax_tests(unloaded TREES tests/unloaded USES ombrax_unloaded ombrax_testsuppo
 # Replaces the allocator, and so shares a program with nothing else.
 ombrax_tests(allocation TREES tests/allocation USES ombrax_content ombrax_headless)
 ombrax_tests(drive TREES tests/drive USES ombrax_drive)
+ombrax_tests(replay TREES tests/replays USES ombrax_drive)
 add_dependencies(drive_tests ombrax-drive)
 target_compile_definitions(drive_tests PRIVATE OMBRAX_DRIVE="$<TARGET_FILE:ombrax-drive>")
 
