@@ -51,6 +51,10 @@ foreach(device desktop ios android)
     add_test(NAME Monkey.${device} COMMAND ombrax-monkey ${device} 1 100000)
 endforeach()
 
+if(NOT OMBRAX_SANITIZE)
+    add_test(NAME Bench.Runs COMMAND ombrax-bench --short)
+endif()
+
 if(TARGET ombrax-fuzz)
     foreach(target replay saved list userid page request)
         file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/corpus/${target})
