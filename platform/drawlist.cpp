@@ -92,16 +92,24 @@ Box texelsOf(const Image& image, const Region& region, const Corners& corners, b
     const Picture& picture = image.picture();
     const Box whole{0, 0, picture.width, picture.height};
     const Box source = intersect(image.source(), whole);
-    if (source == whole) return region.texels;
+    if (source == whole) return region.whole;
 
-    const double across = region.texels.width() / picture.width;
-    const double down = region.texels.height() / picture.height;
-    Box texels{region.texels.l + source.l * across, region.texels.t + source.t * down,
-               region.texels.l + source.r * across, region.texels.t + source.b * down};
+    const double across = region.whole.width() / picture.width;
+    const double down = region.whole.height() / picture.height;
+    Box texels{region.whole.l + source.l * across, region.whole.t + source.t * down, region.whole.l + source.r * across,
+               region.whole.t + source.b * down};
     if (!isUpright) return {texels.l + 0.5, texels.t + 0.5, texels.r - 0.5, texels.b - 0.5};
     keepInsideFrame(texels.l, texels.r, corners[0].x, corners[3].x);
     keepInsideFrame(texels.t, texels.b, corners[0].y, corners[3].y);
     return texels;
+}
+
+// Where a part of a box falls, when the whole box falls on these corners.
+Corners cornersOfPart(Box part, Box whole, const Corners& corners) {
+    if (part == whole) return corners;
+    const Transform toCorners{scaled(corners[1] - corners[0], 1 / whole.width()),
+                              scaled(corners[2] - corners[0], 1 / whole.height()), corners[0]};
+    return mapped(cornersOf({part.l - whole.l, part.t - whole.t, part.r - whole.l, part.b - whole.t}), toCorners);
 }
 
 // From a point of a stroke to the stroke's left edge, for a half-width of 1, where two unit directions meet.
@@ -142,23 +150,24 @@ private:
         if (area == 0) return;
         const Region& region = textures_.region(image.picture());
         if (!hasArea(region.texels)) return;
-        const Box texels = texelsOf(image, region, corners, context.toPixels.isUpright());
+        const Box shown = texelsOf(image, region, corners, context.toPixels.isUpright());
+        const Box texels = intersect(shown, region.texels);
         if (!hasArea(texels)) return;
+        const Corners kept = cornersOfPart(texels, shown, corners);
         setPaint(region.page, context, region.isOpaque && context.tint.a == 1 && area >= LARGE_AREA);
         if (region.inked.empty() || texels != region.texels || !context.toPixels.isUpright()) {
-            addQuad(corners, coordinatesOf(texels, region), context, context.tint);
+            addQuad(kept, coordinatesOf(texels, region), context, context.tint);
         } else {
-            addInkedParts(region, corners, context);
+            addInkedParts(region, kept, context);
         }
     }
 
     // Clear pixels cost a software rasteriser as much as any, and frames and layers of scenery are mostly clear.
-    void addInkedParts(const Region& region, const Corners& whole, const Context& context) {
-        const Point size = whole[3] - whole[0];
-        const Transform toPixels{{size.x / region.texels.width(), 0}, {0, size.y / region.texels.height()}, whole[0]};
+    void addInkedParts(const Region& region, const Corners& corners, const Context& context) {
         const Transform toPage{.origin = {region.texels.l, region.texels.t}};
         for (const Box& part : region.inked) {
-            addQuad(mapped(cornersOf(part), toPixels), coordinatesOf(toPage.apply(part), region), context,
+            const Box texels = toPage.apply(part);
+            addQuad(cornersOfPart(texels, region.texels, corners), coordinatesOf(texels, region), context,
                     context.tint);
         }
     }

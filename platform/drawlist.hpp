@@ -13,9 +13,10 @@ struct Picture;
 struct Region {
     int page = Paint::NO_PAGE;
     Box texels;
+    Box whole;      // where all of the picture would lie, had its clear margins been kept
     Point perTexel; // the step of the texture coordinates
     bool isOpaque = false;
-    // Of a large picture with clear stretches: boxes that cover the rest, in texels from its top-left corner.
+    // Of a large picture with clear stretches: boxes that cover the rest, in texels from the corner of `texels`.
     std::vector<Box> inked;
 };
 

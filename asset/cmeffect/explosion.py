@@ -68,7 +68,7 @@ def fragments(frame):
     return c
 
 
-@painting("asset/cmeffect/explosion1_ss.png", 3 * SIZE, 5 * SIZE, twin=True)
+@painting("asset/cmeffect/explosion1_ss.png", 3 * SIZE, 5 * SIZE, twin=True, lean=1)
 def explosion(width, _):
     size = width // 3
     r, _ = polar_grid(size, size)

@@ -21,17 +21,17 @@ def burst(width, height, ramp, count):
     return radiance((1.1 * spikes**1.7 + 0.5 * bell(r, 0.52)) * smoothstep(1, 0.75, r), ramp)
 
 
-@painting("asset/cmeffect/boss_crash_ring.png", 128, 128, twin=True, ramp=FIRE, rim=0.018)
+@painting("asset/cmeffect/boss_crash_ring.png", 128, 128, twin=True, ramp=FIRE, rim=0.018, lean=2)
 @painting("asset/cmeffect/enemy_blue_ring.png", 96, 96, ramp=BLUE, rim=0.06)
 @painting("asset/cmeffect/enemy_red_ring.png", 96, 96, ramp=RED, rim=0.05)
-@painting("asset/cmeffect/light_circle.png", 64, 64, twin=True, ramp=CYAN, rim=0.035)
+@painting("asset/cmeffect/light_circle.png", 64, 64, twin=True, ramp=CYAN, rim=0.035, lean=2)
 def shock_ring(width, height, ramp, rim):
     r, angle = polar_grid(width, height)
     wake = np.exp(-abs(r - 0.84) / np.where(r < 0.84, (1.6 + 2.6 * rays(angle, 40, 1)) * rim, rim))
     return radiance((0.55 * bell(r - 0.84, rim) + 0.45 * wake) * smoothstep(1, 0.9, r), ramp)
 
 
-@painting("asset/cmeffect/light_rhombus.png", 64, 64, twin=True, ramp=CYAN)
+@painting("asset/cmeffect/light_rhombus.png", 64, 64, twin=True, ramp=CYAN, lean=2)
 @painting("asset/cmeffect/hitshot.png", 40, 40, ramp=CYAN)
 @painting("asset/cmeffect/enemy_red_flare.png", 48, 48, ramp=RED)
 def glint(width, height, ramp):

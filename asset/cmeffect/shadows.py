@@ -12,7 +12,7 @@ def shade(width, height):
     return colourise(depth, GLOOM, depth)
 
 
-@painting("asset/cmeffect/ombrax_circle.png", 96, 96, twin=True)
+@painting("asset/cmeffect/ombrax_circle.png", 96, 96, twin=True, lean=2)
 def dark_wave(width, height):
     r, _ = polar_grid(width, height)
     depth = smoothstep(0.96, 0.88, r) * smoothstep(0.3, 0.88, r) ** 2 + 0.4 * bell(r - 0.5, 0.03)

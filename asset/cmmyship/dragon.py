@@ -4,17 +4,17 @@ from art import *
 from asset.cmmyship._dragon import HALF_RAISED, LEVEL, LOWERED, RAISED, SHOULDER, body, wings
 
 
-@picture("asset/cmmyship/dragon/parts1.png", 168, 64)
+@picture("asset/cmmyship/dragon/parts1.png", 168, 64, lean=2)
 def trunk(c):
     with c.haloed(NIGHT.mid, 0.8, 1.1):  # keeps a white body apart from white cloud
         body(c)
 
 
 # `root` is the height in the picture that the table's scales and offsets hold still against the body.
-@picture("asset/cmmyship/dragon/parts2.png", 104, 108, pose=RAISED, root=20)
-@picture("asset/cmmyship/dragon/parts3.png", 100, 80, pose=HALF_RAISED, root=14)
-@picture("asset/cmmyship/dragon/parts4.png", 104, 40, pose=LEVEL, root=-1.5)
-@picture("asset/cmmyship/dragon/parts5.png", 100, 64, pose=LOWERED, root=-11)
+@picture("asset/cmmyship/dragon/parts2.png", 104, 108, pose=RAISED, root=20, lean=2)
+@picture("asset/cmmyship/dragon/parts3.png", 100, 80, pose=HALF_RAISED, root=14, lean=2)
+@picture("asset/cmmyship/dragon/parts4.png", 104, 40, pose=LEVEL, root=-1.5, lean=2)
+@picture("asset/cmmyship/dragon/parts5.png", 100, 64, pose=LOWERED, root=-11, lean=2)
 def wing_pose(c, pose, root):
     with c.at(0, root - SHOULDER[1]):
         wings(c, pose)

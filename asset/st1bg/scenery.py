@@ -28,11 +28,11 @@ def near(name, width, height):
     return declare
 
 
-def far(name, top=0, bottom=SCREEN, **extra):
+def far(name, top=0, bottom=SCREEN, lean=None, **extra):
     """Declares a backdrop one tile wide, from `top` to `bottom` of the screen; its function returns a sheet."""
 
     def declare(paint):
-        @painting(f"asset/st1bg/{name}.png", int(TILE * FAR_ZOOM) + 2, int((bottom - top) * FAR_ZOOM))
+        @painting(f"asset/st1bg/{name}.png", int(TILE * FAR_ZOOM) + 2, int((bottom - top) * FAR_ZOOM), lean=lean)
         def reduced(width, height):
             area = (MARGIN, MARGIN + top * ZOOM, MARGIN + width / FAR_ZOOM * ZOOM, MARGIN + bottom * ZOOM)
             return to_pillow(paint(**extra)).resize((width, height), Image.LANCZOS, area)
@@ -135,7 +135,7 @@ def cavern(pillars, seed, ruins=None):
     return dithered(sheet)
 
 
-@far("cavern")
+@far("cavern", lean=0.7)
 def pillared_cavern():
     def aqueduct(c):
         arcade(c, 84, 124, 240, 32, 5, RUIN, fallen=(3,))
@@ -143,7 +143,7 @@ def pillared_cavern():
     return cavern([pillar(74, 9, 8), pillar(246, 13, -6)], 6, aqueduct)
 
 
-@far("engine_hall")
+@far("engine_hall", lean=0.7)
 def engine_hall():
     def engine(c):
         c.glow(160, 128, 110, RUIN.toward(CYAN.dark, 0.4), 0.8, hot=False)

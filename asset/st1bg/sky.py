@@ -11,7 +11,7 @@ GLOW = mix(DAWN.light, DAWN.shine, 0.55)
 BILLOW = ["#8a8fbf", "#a3a2cb", "#cdb6cd", "#f3cdbd", "#ffe6c2", "#fff5dc"]
 
 
-@painting("asset/st1bg/bglayer1.png", PERIOD + 2, 480)
+@painting("asset/st1bg/bglayer1.png", PERIOD + 2, 480, lean=0.5)
 def sky(width, height):
     y = rows(PERIOD, height)
     stops = [(0, "#3f73b8"), (70, DAWN.deep), (165, DAWN.dark), (240, "#d3c6d2"), (290, DAWN.light), (HORIZON, DAWN.shine), (350, DAWN.mid), (480, BILLOW[1])]
@@ -33,7 +33,7 @@ def far_sea(width, height):
     return repeated(over(*banks), width)
 
 
-@painting("asset/st1bg/bglayer3.png", 1280, 200)
+@painting("asset/st1bg/bglayer3.png", 1280, 200, lean=0.75)
 def near_sea(width, height):
     back = cumulus(width, height, ridge(width, 104, 32, 20, 21), BILLOW, 21, floor=120, depth=30)
     front = cumulus(width, height, ridge(width, 160, 42, 22, 34), BILLOW, 34, floor=180, depth=36)

@@ -9,7 +9,7 @@ THUNDERHEAD = [STORM.deep, STORM.dark, STORM.mid, mix(STORM.mid, STORM.light, 0.
 SHEET_LIGHTNING = "#6f6fb4"
 
 
-@painting("asset/st2bg/bglayer1.png", 512, 480)
+@painting("asset/st2bg/bglayer1.png", 512, 480, lean=0.5)
 def storm(width, height):
     y = rows(width, height)
     air = gradient(width, height, [(0, STORM.deep), (130, STORM.dark), (215, "#4b4f84"), (270, "#7a6b94"), (340, STORM.mid), (480, STORM.dark)])
@@ -29,7 +29,7 @@ def storm(width, height):
     return dithered(tinted(over(*layers), SHEET_LIGHTNING, flicker * 0.22))
 
 
-@painting("asset/st2bg/bglayer2.png", 512, 480)
+@painting("asset/st2bg/bglayer2.png", 512, 480, lean=0.75)
 def scud(width, height):
     """Also flies past in front at two and a half times the size, where only its clear middle is in view."""
     y = rows(width, height)

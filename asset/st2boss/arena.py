@@ -51,7 +51,7 @@ def hub(c):
     c.plate(ellipse(0, 0, 9), FRAME, gloss=0, bevel=0.5, flat=True)
 
 
-@picture("asset/st2boss/arena_frame.png", 220, 220)
+@picture("asset/st2boss/arena_frame.png", 220, 220, lean=2)
 def frame(c):
     """The lower right quarter, with a pixel to spare along both cuts so that the four close without a crack."""
     c.outline = 0.4
@@ -60,7 +60,7 @@ def frame(c):
             part(c)
 
 
-@picture("asset/st2boss/arena_wall.png", 72, 112)
+@picture("asset/st2boss/arena_wall.png", 72, 112, lean=2)
 def wall(c):
     """Covers a pair of hit boxes; the middle of the arena lies to the left."""
     for _ in c.both_sides():
@@ -80,7 +80,7 @@ def wall(c):
     c.lamp(box(-5, -5, 10, 10, 2.5), RED)
 
 
-@picture("asset/st2boss/arena_light.png", 96, 96)
+@picture("asset/st2boss/arena_light.png", 96, 96, lean=2)
 def wall_light(c):
     c.glow(0, 0, 22, RED, 0.7)
     for _ in c.around(2):

@@ -143,7 +143,7 @@ def flare(c):
             c.glow(0, 0, 31, RED)
 
 
-@picture("asset/st2boss/ring.png", 128, 128)
+@picture("asset/st2boss/ring.png", 128, 128, lean=1)
 def ring(c):
     c.disc(0, 0, 63, c.radial(0, 0, 63, [(0.5, RED.dark, 0), (0.82, RED.mid, 0.6), (0.87, RED.shine, 1), (0.91, RED.mid, 0.6), (1, RED.dark, 0)]))
 

@@ -59,5 +59,5 @@ def piece(width, height, left, top):
 # Each piece laps two pixels over the next.
 for index in range(8):
     row, column = divmod(index, 4)
-    painting(f"asset/st3bg/change_bg{index + 1}.png", CELL + 2, CELL + 2 - 2 * row, left=column * CELL, top=row * CELL)(piece)
-painting("asset/st3bg/change_bg9.png", WIDTH - 4 * CELL, CELL, left=4 * CELL, top=CELL)(piece)
+    painting(f"asset/st3bg/change_bg{index + 1}.png", CELL + 2, CELL + 2 - 2 * row, left=column * CELL, top=row * CELL, lean=0.6)(piece)
+painting("asset/st3bg/change_bg9.png", WIDTH - 4 * CELL, CELL, left=4 * CELL, top=CELL, lean=0.6)(piece)

@@ -8,13 +8,13 @@ MURK = "#082836"
 KELP = MOSS.toward(DEPTHS.light, 0.3)
 
 
-def scenery(name, width, height, murk=0.6, **extra):
+def scenery(name, width, height, murk=0.6, lean=None, **extra):
     """Declares draw(canvas, rng), seen through water that swallows the share `murk` of it."""
 
     def declare(draw):
         seed = sum(name.encode())
 
-        @painting(f"asset/st3bg/wall_{name}.png", width * 2, height * 2)
+        @painting(f"asset/st3bg/wall_{name}.png", width * 2, height * 2, lean=lean)
         def paint(w, h):
             image = aged(drawn(w, h, lambda c: draw(c, seeded(seed), **extra)), seed, 0.3)
             glowing = smoothstep(0.25, 0.6, image[..., 2] - image[..., 0])
@@ -42,8 +42,8 @@ def voussoirs(c, rng, opening):
         c.seam([polar(side * 3.7, opening.heading(t) + 90, opening.at(t)) for side in (1, -1)], BASALT)
 
 
-@scenery("hall_window", 129, 240, 0.78, window=True)
-@scenery("hall_tablet", 129, 240, 0.78, window=False)
+@scenery("hall_window", 129, 240, 0.78, lean=0.75, window=True)
+@scenery("hall_tablet", 129, 240, 0.78, lean=0.6, window=False)
 def hall(c, rng, window):
     opening = arch(64, 44, 72, 186)
     face = [(64, 241), (-1, 241), (-1, -1), (130, -1), (130, 241), (64, 241)]
@@ -69,7 +69,7 @@ def hall(c, rng, window):
     piers(c, rng, 30)
 
 
-@scenery("colonnade", 129, 240, 0.72)
+@scenery("colonnade", 129, 240, 0.72, lean=0.75)
 def colonnade(c, rng):
     opening = arch(64, 22, 112, 108)
     with c.inside([(-1, 108), *opening, (130, 108), (130, -1), (-1, -1)]):
@@ -90,7 +90,7 @@ def pier(c, rng):
     frieze(c, rng, 1, 105, 30, 14)
 
 
-@scenery("seal", 216, 216, 0.6)
+@scenery("seal", 216, 216, 0.6, lean=0.75)
 def seal(c, rng):
     """The temple's great lock. Turrets sit in its hub and in the four sockets 72 units from it."""
     with c.at(108, 108):

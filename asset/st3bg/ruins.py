@@ -28,7 +28,7 @@ def sunbeams(width, height, spacing, seed):
 
 
 # Its copies stand one period apart and overlap, so that even the first covers the field to its left.
-@painting("asset/st3bg/bglayer1.png", TALL, TALL)
+@painting("asset/st3bg/bglayer1.png", TALL, TALL, lean=0.35)
 def city(width, height):
     def far(c):
         for i, (x, top, girth) in enumerate(((20, 400, 40), (96, 452, 30), (168, 318, 52), (250, 430, 34), (330, 372, 44), (410, 470, 28), (462, 424, 32))):
@@ -64,7 +64,7 @@ def city(width, height):
 
 
 # Rows 2 and 3 come round again just beyond the field's edge: any wider and they would be seen to appear.
-@painting("asset/st3bg/bglayer2.png", 396, TALL)
+@painting("asset/st3bg/bglayer2.png", 396, TALL, lean=0.7)
 def gateway(width, height):
     def draw(c):
         dark = STONE.shaded(0.3)
@@ -80,7 +80,7 @@ def gateway(width, height):
     return drowned(weathered(width, height, draw, DEPTHS.shine, MOSS.dark, 6), 0.34, 0.15)
 
 
-@painting("asset/st3bg/bglayer3.png", 196, TALL)
+@painting("asset/st3bg/bglayer3.png", 196, TALL, lean=0.6)
 def column(width, height):
     def draw(c):
         dark = STONE.shaded(0.4)
@@ -101,7 +101,7 @@ def column(width, height):
     return drowned(softened(weathered(width, height, draw, DEPTHS.light, KELP.mid, 8), 1.2), 0.3)
 
 
-@painting("asset/st3bg/bgover1.png", 250, 128)
+@painting("asset/st3bg/bgover1.png", 250, 128, lean=0.5)
 def shafts(width, height):
     """Laid over the city it is light; multiplied over the whole field it is a faint sea-green cast."""
     fall = np.interp(rows(width, height), [0, height], [1, 0.1])

@@ -18,7 +18,7 @@ STONE = Ramp("#2c1e48", "#402858", "#583260", "#904860", SUNSET.light)
 
 
 # The ending shows it at half its own size behind the whole screen.
-@painting("asset/st3bg/sunset_bg1.jpg", 1150, 690)
+@painting("asset/st3bg/sunset_bg1.jpg", 1150, 690, lean=0.5)
 def backdrop(width, height):
     zoom = width / 800
     y, x = np.mgrid[:height, :width] / zoom
@@ -39,7 +39,7 @@ def backdrop(width, height):
     return dithered(over(air, thinned(tinted(high, "#ffcc78", bloom), 0.75), thinned(tinted(bars, SUNSET.light, bloom * 0.8), 0.7), banks))
 
 
-@painting("asset/st3bg/sunset_bg2.jpg", 575, 345, twin=True)
+@painting("asset/st3bg/sunset_bg2.jpg", 575, 345, twin=True, lean=1)
 def afterglow(width, height):
     """Added over the ending's sky, where it lies exactly on the backdrop."""
     y, x = np.mgrid[:height, :width] * 800 / width
@@ -81,7 +81,7 @@ def cloud(width, height, seed):
 
 
 for number in range(1, 7):
-    painting(f"asset/st3bg/sunset_cloud{number}.png", 150 + number * 14, 30 + number % 3 * 8, twin=True, seed=number * 7)(cloud)
+    painting(f"asset/st3bg/sunset_cloud{number}.png", 150 + number * 14, 30 + number % 3 * 8, twin=True, seed=number * 7, lean=1.25)(cloud)
 
 
 def standing_in_the_sea(width, height, waterline, draw, haze):
@@ -125,7 +125,7 @@ def leaning_tower(width, height):
     return standing_in_the_sea(width, height, 280, draw, 0.12)
 
 
-@painting("asset/st3bg/sunset_build4.png", 90, 250, twin=True)
+@painting("asset/st3bg/sunset_build4.png", 90, 250, twin=True, lean=2)
 def near_tower(width, height):
     def draw(c):
         with c.at(104, 310, -5):

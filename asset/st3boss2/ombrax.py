@@ -126,7 +126,7 @@ def segment(c):
     c.lamp(blade((22, -5), (52, -7), 6), EMBER)
 
 
-@picture("asset/st3boss2/sinew.png", 384, 116)
+@picture("asset/st3boss2/sinew.png", 384, 116, lean=0.75)
 def sinew(c):
     """The bare body, stretched between two segments that speed has torn apart."""
     c.outline = 1.1

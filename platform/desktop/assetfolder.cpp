@@ -12,15 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view DOUBLE_SUFFIX = "@2x";
-
 bool isFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
 }
 
 bool isPlainPicture(const fs::path& file) {
-    return (file.extension() == ".png" || file.extension() == ".jpg") && !file.stem().string().ends_with(DOUBLE_SUFFIX);
+    return (file.extension() == ".png" || file.extension() == ".jpg") &&
+           file.stem().string().find('@') == std::string::npos;
 }
 
 } // namespace
@@ -77,12 +76,13 @@ std::vector<const Picture*> AssetFolder::picturesToKeepReady() {
 std::string AssetFolder::fileOf(const Picture& picture, Density density) const {
     const bool isHalfScale =
         std::ranges::any_of(halfScale_, [&](std::string_view prefix) { return picture.path.starts_with(prefix); });
-    const bool prefersDouble = density >= (isHalfScale ? Density::High : Density::Medium);
+    const bool isMagnified = density >= (isHalfScale ? Density::High : Density::Medium);
     std::string plain = fs::path(folder_) / picture.path;
     const std::size_t dot = plain.rfind('.');
-    if (!prefersDouble || dot == std::string::npos) return plain;
-    const std::string doubled = std::string(plain).insert(dot, DOUBLE_SUFFIX);
-    return isFile(doubled) ? doubled : plain;
+    if (!isMagnified || dot == std::string::npos) return plain;
+    const auto version = [&](std::string_view suffix) { return std::string(plain).insert(dot, suffix); };
+    if (density == Density::Medium && isFile(version("@lean"))) return version("@lean");
+    return isFile(version("@2x")) ? version("@2x") : plain;
 }
 
 void AssetFolder::reportMissing(std::string_view name) {

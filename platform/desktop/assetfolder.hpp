@@ -26,7 +26,8 @@ public:
 
     // Every picture that the last `keepReady` named.
     [[nodiscard]] std::vector<const Picture*> picturesToKeepReady();
-    // The "@2x" file, if there is one, where the plain one would be magnified.
+    // The "@2x" file, if there is one, where the plain one would be magnified; at medium density, a "@lean"
+    // file before either.
     [[nodiscard]] std::string fileOf(const Picture& picture, Density density) const;
     void reportMissing(std::string_view name);
 

@@ -1,48 +1,38 @@
 #include "platform/desktop/audio.hpp"
 
-#include "platform/desktop/limiter.hpp"
-#include "platform/desktop/sdl.hpp"
-#include "platform/desktop/voices.hpp"
+#include "platform/desktop/owned.hpp"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace platform {
 namespace {
 
 constexpr int BUFFER_FRAMES = 512; // under one display frame, so that every step of a fade is heard
+constexpr int CHANNELS = 48;
+constexpr int ANY_CHANNEL = -1;
+constexpr int FULL_VOLUME = static_cast<int>(DesktopAudio::MASTER_LEVEL * MIX_MAX_VOLUME);
 constexpr int EFFECTS_DECODED_PER_FRAME = 2;
-
-// Empty when the file is missing or broken.
-std::vector<std::int16_t> decode(const std::string& file) {
-    const Owned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(file.c_str()));
-    if (!chunk) return {};
-    const std::span wide(reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float));
-    std::vector<std::int16_t> samples(wide.size());
-    std::ranges::transform(wide, samples.begin(), [](float sample) {
-        return static_cast<std::int16_t>(
-            std::clamp(sample * Voices::FULL_SCALE, -Voices::FULL_SCALE, Voices::FULL_SCALE - 1));
-    });
-    return samples;
-}
 
 // Decoded at first need, so that loading a table of effects does not hold up the first frame.
 struct Effect {
     std::string path;          // empty once disposed
     std::string undecodedFile; // empty once decoded
-    std::vector<std::int16_t> decoded;
+    Owned<Mix_Chunk, Mix_FreeChunk> decoded;
 
-    Voices::Samples samples() {
-        if (!undecodedFile.empty()) decoded = decode(std::exchange(undecodedFile, {}));
-        return decoded;
+    // Null when the file is missing or broken.
+    Mix_Chunk* chunk() {
+        if (!undecodedFile.empty()) decoded.reset(Mix_LoadWAV(std::exchange(undecodedFile, {}).c_str()));
+        return decoded.get();
     }
 };
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(DesktopAudio::SAMPLE_RATE, AUDIO_F32SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0) return true;
+    if (Mix_OpenAudioDevice(DesktopAudio::SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -50,20 +40,17 @@ bool openDevice() {
 } // namespace
 
 struct DesktopAudio::Mixer {
-    Mixer() { Mix_RegisterEffect(MIX_CHANNEL_POST, finishMix, nullptr, this); }
+    Mixer() {
+        Mix_AllocateChannels(CHANNELS);
+        Mix_Volume(ANY_CHANNEL, FULL_VOLUME);
+    }
 
     ~Mixer() {
         music.reset();
+        sounds.clear();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-
-    // Runs on the mixer's thread, when the music has been mixed.
-    static void finishMix(int /*channel*/, void* stream, int bytes, void* self) {
-        const std::span mix(static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
-        static_cast<Mixer*>(self)->voices.mixInto(mix);
-        static_cast<Mixer*>(self)->limiter.process(mix);
     }
 
     Effect& slotOf(SoundId sound) { return sounds.at(static_cast<std::size_t>(sound)); }
@@ -72,14 +59,12 @@ struct DesktopAudio::Mixer {
     void decodeSome() {
         int left = EFFECTS_DECODED_PER_FRAME;
         for (Effect& effect : sounds) {
-            if (!effect.undecodedFile.empty() && left-- > 0) effect.samples();
+            if (!effect.undecodedFile.empty() && left-- > 0) effect.chunk();
         }
     }
 
     Handle decoding;
-    Limiter limiter;
     std::vector<Effect> sounds; // by id
-    Voices voices;
     Owned<Mix_Music, Mix_FreeMusic> music;
 };
 
@@ -108,28 +93,25 @@ SoundId DesktopAudio::loadSound(std::string_view path) {
 }
 
 void DesktopAudio::disposeSound(SoundId sound) {
-    if (!mixer_) return;
-    Effect& effect = mixer_->slotOf(sound);
-    mixer_->voices.stop(effect.decoded);
-    effect = {};
+    if (mixer_) mixer_->slotOf(sound) = {};
 }
 
 void DesktopAudio::playSound(SoundId sound) {
     if (!mixer_) return;
     Effect& effect = mixer_->slotOf(sound);
-    if (!effect.samples().empty()) {
-        mixer_->voices.play(effect.samples());
-    } else if (!effect.path.empty()) {
-        reportMissing(effect.path);
-    }
+    Mix_Chunk* chunk = effect.chunk();
+    if (!chunk && !effect.path.empty()) reportMissing(effect.path);
+    // With every channel taken, the sound that has played longest gives way.
+    if (chunk && Mix_PlayChannel(ANY_CHANNEL, chunk, 0) < 0) Mix_PlayChannel(Mix_GroupOldest(ANY_CHANNEL), chunk, 0);
 }
 
 double DesktopAudio::soundLength(SoundId sound) const {
-    return mixer_ ? 1000.0 * static_cast<double>(mixer_->slotOf(sound).samples().size()) / (2 * SAMPLE_RATE) : 0;
+    const Mix_Chunk* chunk = mixer_ ? mixer_->slotOf(sound).chunk() : nullptr;
+    return chunk ? 1000.0 * chunk->alen / (2 * sizeof(Sint16) * SAMPLE_RATE) : 0;
 }
 
 void DesktopAudio::stopSounds() {
-    if (mixer_) mixer_->voices.stopAll();
+    if (mixer_) Mix_HaltChannel(ANY_CHANNEL);
 }
 
 void DesktopAudio::openStream(std::string_view path, int loops) {
@@ -150,7 +132,7 @@ bool DesktopAudio::advanceStream() {
 }
 
 void DesktopAudio::streamVolumeChanged() {
-    if (mixer_) Mix_VolumeMusic(static_cast<int>(std::lround(streamVolume() * MIX_MAX_VOLUME)));
+    if (mixer_) Mix_VolumeMusic(static_cast<int>(std::lround(streamVolume() * FULL_VOLUME)));
 }
 
 void DesktopAudio::streamPauseChanged() {

@@ -1,4 +1,4 @@
-// Audio on SDL2_mixer, mixed in floating point and limited. Without a device it keeps its state and is silent.
+// Audio on SDL2_mixer, mixed in 16 bits. Without a device it keeps its state and is silent.
 #pragma once
 
 #include "platform/clockedaudio.hpp"
@@ -9,6 +9,8 @@ namespace platform {
 class DesktopAudio final : public ClockedAudio {
 public:
     static constexpr int SAMPLE_RATE = 44'100;
+    // The mixer cuts off what exceeds full scale. This keeps the busiest recorded fights 3 dB below it.
+    static constexpr float MASTER_LEVEL = 0.75F;
 
     DesktopAudio(Scheduler& scheduler, std::string assetFolder);
     ~DesktopAudio() override;

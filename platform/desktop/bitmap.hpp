@@ -12,6 +12,7 @@ struct PixelSize {
     int width = 0;
     int height = 0;
 
+    [[nodiscard]] constexpr int area() const { return width * height; }
     friend constexpr bool operator==(PixelSize, PixelSize) = default;
 };
 

@@ -14,21 +14,17 @@ namespace {
 
 // Just short of a power of two, whose rows would all fight for the same lines of a processor's cache.
 constexpr PixelSize SHARED_PAGE{4080, 4096};
-constexpr int SPARE_ROWS = 48; // of a shared page, for glyphs
+constexpr int SPARE_ROWS = 24; // of a shared page, for glyphs
 constexpr PixelSize OVERFLOW_PAGE{1008, 1024};
 constexpr int WHITE_SIDE = 2;
 constexpr std::size_t DECODERS = 8;
-// No further decoder starts while this much is decoded and not yet uploaded.
-constexpr int PIXELS_IN_HAND = 150'000;
-constexpr int BACKDROP_PIXELS_IN_HAND = 2'000'000;
-
-int areaOf(PixelSize size) {
-    return size.width * size.height;
-}
+// The most that decoders may hold at once, unless it is a single picture.
+constexpr int PIXELS_IN_HAND = 120'000;
+constexpr int PIXELS_IN_HAND_WITHOUT_PAGES = 2'000'000;
 
 // It gets a page of its own: it is drawn once or twice a frame, and packs badly.
 bool isBackdrop(PixelSize size) {
-    return areaOf(size) >= 400'000;
+    return size.area() >= 400'000;
 }
 
 PixelSize withBorder(PixelSize size) {
@@ -70,13 +66,23 @@ bool hasInk(const Bitmap& bordered, SDL_Rect box) {
     return false;
 }
 
-// Runs of cells along each band, each joined to a like run above it. None when the picture is best drawn whole.
-std::vector<Box> inkedParts(const Bitmap& bordered) {
+// The picture inside the border, less the margins in which filtering would show nothing.
+SDL_Rect inkOf(const Bitmap& bordered) {
+    SDL_Rect ink{0, 0, bordered.width - 2, bordered.height - 2};
+    while (ink.h > 1 && !hasInk(bordered, {ink.x, ink.y + ink.h - 1, ink.w, 1})) --ink.h;
+    while (ink.w > 1 && !hasInk(bordered, {ink.x + ink.w - 1, ink.y, 1, ink.h})) --ink.w;
+    for (; ink.h > 1 && !hasInk(bordered, {ink.x, ink.y, ink.w, 1}); --ink.h) ++ink.y;
+    for (; ink.w > 1 && !hasInk(bordered, {ink.x, ink.y, 1, ink.h}); --ink.w) ++ink.x;
+    return ink;
+}
+
+// Runs of cells along each band, each joined to a like run above it. None when the ink is best drawn whole.
+std::vector<Box> inkedParts(const Bitmap& bordered, SDL_Rect ink) {
     constexpr int CELL = 32;
     constexpr int SMALLEST_AREA = 50'000;
     constexpr double WORTHWHILE_SHARE = 0.85;
-    const int width = bordered.width - 2;
-    const int height = bordered.height - 2;
+    const int width = ink.w;
+    const int height = ink.h;
     if (width * height < SMALLEST_AREA) return {};
 
     std::vector<Box> parts;
@@ -85,7 +91,7 @@ std::vector<Box> inkedParts(const Bitmap& bordered) {
         const int rows = std::min(CELL, height - y);
         for (int x = 0; x < width; x += CELL) {
             const int left = x;
-            while (x < width && hasInk(bordered, {x, y, std::min(CELL, width - x), rows}))
+            while (x < width && hasInk(bordered, {ink.x + x, ink.y + y, std::min(CELL, width - x), rows}))
                 x = std::min(x + CELL, width);
             if (x == left) continue;
             const Box run{1.0 * left, 1.0 * y, 1.0 * x, 1.0 * (y + rows)};
@@ -106,6 +112,23 @@ auto inBackground(Work work) {
         SDL_TLSCleanup(); // SDL frees its error text only for threads that it made
         return result;
     });
+}
+
+// Hands each job's picture to `use`, in order and on this thread, while decoders run ahead.
+template <class Job, class Use>
+void decodeEach(std::vector<Job>& jobs, int mostPixelsInHand, Use use) {
+    std::vector<std::future<Bitmap>> decoded;
+    int pixelsInHand = 0;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        while (decoded.size() < std::min(i + DECODERS, jobs.size())) {
+            const Job& next = jobs[decoded.size()];
+            if (pixelsInHand > 0 && pixelsInHand + next.size.area() > mostPixelsInHand) break;
+            pixelsInHand += next.size.area();
+            decoded.push_back(inBackground([&next] { return decodeWithBorder(next.file); }));
+        }
+        use(jobs[i], decoded[i].get());
+        pixelsInHand -= jobs[i].size.area();
+    }
 }
 
 // Left to itself, the C library would soon take pictures from its heaps, where their room stays resident for good.
@@ -171,37 +194,35 @@ void TexturePages::load(Density density) {
         const Picture* picture;
         std::string file;
         PixelSize size;
+        SDL_Rect ink{};
         std::optional<Slot> slot;
-        std::future<Bitmap> bordered;
     };
     std::vector<Job> jobs;
     for (const Picture* picture : assets_.picturesToKeepReady()) {
         std::string file = assets_.fileOf(*picture, density_);
         if (const auto size = readPictureSize(file)) jobs.push_back({picture, std::move(file), *size});
     }
-    std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.size.height; });
-    for (Job& job : jobs) job.slot = reserve(job.size, SHARED_PAGE);
-    for (Page& page : pages_) page.packer.trim(SPARE_ROWS);
+    // Each is decoded twice: the pages cannot be laid out until all are measured, and holding them would double the
+    // peak.
+    std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.size.area(); });
+    decodeEach(jobs, PIXELS_IN_HAND_WITHOUT_PAGES, [](Job& job, const Bitmap& bordered) { job.ink = inkOf(bordered); });
 
-    // Decoders run ahead of the uploads. The backdrops go first, while the shared pages take no memory yet.
-    std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return areaOf(job.size); });
-    std::size_t started = 0;
-    int pixelsInHand = 0;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        for (; started < std::min(i + DECODERS, jobs.size()); ++started) {
-            if (pixelsInHand >= (isBackdrop(jobs[started].size) ? BACKDROP_PIXELS_IN_HAND : PIXELS_IN_HAND)) break;
-            pixelsInHand += areaOf(jobs[started].size);
-            jobs[started].bordered = inBackground([&file = jobs[started].file] { return decodeWithBorder(file); });
-        }
-        Job& job = jobs[i];
-        const Bitmap bordered = job.bordered.get();
+    std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.ink.h; });
+    for (Job& job : jobs) {
+        if (job.ink.w > 0) job.slot = reserve({job.ink.w, job.ink.h}, SHARED_PAGE);
+    }
+    for (Page& page : pages_) page.packer.trim(SPARE_ROWS);
+    returnFreedMemory();
+
+    // The largest go first, while most pages take no memory yet.
+    std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.size.area(); });
+    decodeEach(jobs, PIXELS_IN_HAND, [this](const Job& job, const Bitmap& bordered) {
         const Region region = job.slot && PixelSize{bordered.width, bordered.height} == withBorder(job.size)
-                                  ? upload(bordered, *job.slot)
+                                  ? upload(bordered, job.ink, *job.slot)
                                   : Region{};
         if (region.page == Paint::NO_PAGE) assets_.reportMissing(job.picture->path);
         entryOf(*job.picture) = region;
-        pixelsInHand -= areaOf(job.size);
-    }
+    });
     returnFreedMemory();
 }
 
@@ -233,33 +254,35 @@ std::optional<TexturePages::Slot> TexturePages::reserve(PixelSize size, PixelSiz
     return Slot{pages_.size() - 1, corner};
 }
 
-Region TexturePages::upload(const Bitmap& bordered, Slot slot) {
+Region TexturePages::upload(const Bitmap& bordered, SDL_Rect ink, Slot slot) {
     Page& page = pages_[slot.page];
     const PixelSize size = page.packer.size();
-    const auto write = [&](const Bitmap& bitmap, PixelPoint at) {
-        const SDL_Rect rect{at.x, at.y, bitmap.width, bitmap.height};
-        return SDL_UpdateTexture(page.texture.get(), &rect, bitmap.pixels.data(), bitmap.pitch()) == 0;
+    const auto write = [&](const Bitmap& bitmap, SDL_Rect part, PixelPoint at) {
+        const SDL_Rect rect{at.x, at.y, part.w, part.h};
+        return SDL_UpdateTexture(page.texture.get(), &rect, &bitmap.at(part.x, part.y), bitmap.pitch()) == 0;
     };
     if (!page.texture) {
         page.texture.reset(
             SDL_CreateTexture(&renderer_, BITMAP_FORMAT, SDL_TEXTUREACCESS_STATIC, size.width, size.height));
         SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
-        write(Bitmap(WHITE_SIDE, WHITE_SIDE, 0xFFFFFFFF), {});
+        write(Bitmap(WHITE_SIDE, WHITE_SIDE, 0xFFFFFFFF), {0, 0, WHITE_SIDE, WHITE_SIDE}, {});
     }
-    if (!write(bordered, slot.corner)) return {};
-    const double left = slot.corner.x;
-    const double top = slot.corner.y;
+    if (!write(bordered, {ink.x, ink.y, ink.w + 2, ink.h + 2}, slot.corner)) return {};
+    const double left = slot.corner.x + 1;
+    const double top = slot.corner.y + 1;
     return {.page = static_cast<int>(slot.page),
-            .texels = {left + 1, top + 1, left + bordered.width - 1, top + bordered.height - 1},
+            .texels = {left, top, left + ink.w, top + ink.h},
+            .whole = {left - ink.x, top - ink.y, left - ink.x + bordered.width - 2, top - ink.y + bordered.height - 2},
             .perTexel = {1.0 / size.width, 1.0 / size.height},
             .isOpaque = bordered.isOpaque(),
-            .inked = inkedParts(bordered)};
+            .inked = inkedParts(bordered, ink)};
 }
 
 Region TexturePages::add(const Bitmap& bordered) {
     if (bordered.pixels.empty()) return {};
-    const auto slot = reserve({bordered.width - 2, bordered.height - 2}, OVERFLOW_PAGE);
-    return slot ? upload(bordered, *slot) : Region{};
+    const SDL_Rect all{0, 0, bordered.width - 2, bordered.height - 2};
+    const auto slot = reserve({all.w, all.h}, OVERFLOW_PAGE);
+    return slot ? upload(bordered, all, *slot) : Region{};
 }
 
 std::optional<Region>& TexturePages::entryOf(const Picture& picture) {

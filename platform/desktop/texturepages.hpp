@@ -43,7 +43,7 @@ private:
     };
 
     std::optional<Slot> reserve(PixelSize size, PixelSize newPageSize);
-    Region upload(const Bitmap& bordered, Slot slot);
+    Region upload(const Bitmap& bordered, SDL_Rect ink, Slot slot);
     Region add(const Bitmap& bordered);
     std::optional<Region>& entryOf(const Picture& picture);
 

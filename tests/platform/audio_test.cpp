@@ -19,6 +19,7 @@ using testing::ElementsAre;
 constexpr int PERIOD = 100;               // samples of the test tone
 constexpr int TONE_SAMPLES = 44 * PERIOD; // a tenth of a second
 constexpr float TONE_LEVEL = 0.5F;
+constexpr float HEARD_LEVEL = TONE_LEVEL * DesktopAudio::MASTER_LEVEL;
 constexpr std::string_view TONE = "sound/iphone/tone.caf";
 
 float peakOf(std::span<const float> samples) {
@@ -86,9 +87,9 @@ protected:
 private:
     static void capture(void* self, Uint8* stream, int bytes) {
         Mix& mix = *static_cast<Mix*>(self);
-        const std::span samples(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+        const std::span samples(reinterpret_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / sizeof(Sint16));
         const std::lock_guard lock(mix.mutex_);
-        for (std::size_t i = 0; i < samples.size(); i += 2) mix.left_.push_back(samples[i]);
+        for (std::size_t i = 0; i < samples.size(); i += 2) mix.left_.push_back(static_cast<float>(samples[i]) / 32768);
         mix.mixed_.notify_one();
     }
 
@@ -114,11 +115,11 @@ TEST_F(Mix, RepeatsAStreamWithoutAGapAndThenCompletes) {
 TEST_F(Mix, FadesOutInSmallStepsFromTheMaximumVolumeAndStops) {
     audio->setStreamMaxVolume(0.8);
     const Handle playing = audio->playStream(TONE, Audio::ENDLESS, note);
-    EXPECT_NEAR(level(), 0.8 * TONE_LEVEL, 0.03);
+    EXPECT_NEAR(level(), 0.8 * HEARD_LEVEL, 0.03);
     audio->fadeOutStream(500);
     for (int frame = 0; frame < 30; ++frame) {
         const std::vector<float> heard = listen(1);
-        EXPECT_NEAR(peakOf(std::span(heard).last(PERIOD)), 0.8 * TONE_LEVEL * (30 - frame) / 30, 0.04) << frame;
+        EXPECT_NEAR(peakOf(std::span(heard).last(PERIOD)), 0.8 * HEARD_LEVEL * (30 - frame) / 30, 0.04) << frame;
     }
     EXPECT_EQ(level(), 0);
     EXPECT_THAT(completions, ElementsAre(false));
@@ -130,30 +131,36 @@ TEST_F(Mix, PausesAndResumes) {
     EXPECT_EQ(level(), 0);
     EXPECT_TRUE(audio->isStreamBusy());
     audio->resumeStream();
-    EXPECT_NEAR(level(), TONE_LEVEL, 0.03);
+    EXPECT_NEAR(level(), HEARD_LEVEL, 0.03);
 
     audio->pauseStream();
     const Handle next = audio->playStream(TONE, Audio::ENDLESS, note);
-    EXPECT_NEAR(level(), TONE_LEVEL, 0.03);
+    EXPECT_NEAR(level(), HEARD_LEVEL, 0.03);
 }
 
-TEST_F(Mix, MoreEffectsThanChannelsAreLoudButNeverClip) {
+TEST_F(Mix, EffectsThatAddUpToFullScaleKeepTheirHeadroom) {
     const SoundId tone = audio->loadSound("sound/iphone/tone.mp3");
     EXPECT_NEAR(audio->soundLength(tone), 1000.0 * TONE_SAMPLES / DesktopAudio::SAMPLE_RATE, 1);
-    for (int i = 0; i < 100; ++i) audio->playSound(tone);
-    const std::vector<float> heard = listen(12);
-    const float peak = peakOf(heard);
-    EXPECT_GT(peak, 0.9F);
-    EXPECT_LT(peak, 1.0F);
-    // Cut-off peaks would put most of the samples at the top.
-    EXPECT_LT(std::ranges::count_if(heard, [&](float sample) { return std::abs(sample) > 0.95F * peak; }),
-              TONE_SAMPLES / 3);
+    for (int i = 0; i < 2; ++i) audio->playSound(tone);
+    const float peak = peakOf(listen(12));
+    EXPECT_GT(peak, 1.4F * HEARD_LEVEL); // twice, unless they start a buffer apart
+    EXPECT_LT(peak, 0.85F);
+}
+
+TEST_F(Mix, WithEveryChannelTakenANewEffectStillSounds) {
+    const SoundId crowd = audio->loadSound(TONE);
+    const SoundId last = audio->loadSound(TONE);
+    for (int i = 0; i < 100; ++i) audio->playSound(crowd);
+    audio->playSound(last);
+    audio->disposeSound(crowd);
+    listen(2);
+    EXPECT_NEAR(peakOf(listen(12)), HEARD_LEVEL, 0.03);
 }
 
 TEST_F(Mix, AnEffectSoundsOnceAtItsOwnLevelUnlessItIsCutShort) {
     const SoundId tone = audio->loadSound(TONE);
     audio->playSound(tone);
-    EXPECT_NEAR(peakOf(listen(12)), TONE_LEVEL, 0.03);
+    EXPECT_NEAR(peakOf(listen(12)), HEARD_LEVEL, 0.03);
     EXPECT_EQ(level(), 0);
 
     audio->playSound(tone);

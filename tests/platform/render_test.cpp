@@ -148,6 +148,43 @@ TEST_F(Render, TheClearStretchesOfALargePictureAreSkippedWithoutATrace) {
     }
 }
 
+TEST_F(Render, ClearMarginsTakeNoMemoryAndLeaveThePictureInPlace) {
+    paint("art/badge.png", 400, 200, {0, 0, 0, 0, 0, RED, GREEN, 0, 0, 0});
+    auto& badge = show(stage, "art/badge.png", {240, 160});
+    for (const auto& [rotation, xScale] : {std::pair{0.0, 1.0}, {0.0, -0.7}, {30.0, 1.0}}) {
+        badge.rotation = rotation;
+        badge.xScale = xScale;
+        keepReady({}); // a picture that is decoded late keeps its margins
+        const Bitmap expected = headless.capture();
+        keepReady({"art/"});
+        const Bitmap frame = headless.capture();
+        int unlike = 0;
+        for (std::size_t i = 0; i < frame.pixels.size(); ++i)
+            unlike += testing::Value(frame.pixels[i], IsColor(expected.pixels[i])) ? 0 : 1;
+        EXPECT_LT(unlike, 10) << rotation << ", " << xScale; // a slanted edge may round either way
+    }
+    paint("wide/sky.png", 2000, 600, {0, RED, RED, 0, 0});
+    keepReady({"wide/"});
+    EXPECT_LT(headless.window().textures().bytesUsed(), 2000U * 600 * 4 / 2);
+}
+
+TEST(Packer, FillsTheGapUnderAnOverhangAndNeverOverlaps) {
+    Packer small({10, 10});
+    for (const PixelSize size : {PixelSize{4, 6}, {10, 4}, {6, 3}, {3, 3}, {3, 3}}) EXPECT_TRUE(small.place(size));
+    EXPECT_FALSE(small.place({1, 1}));
+
+    Packer packer({200, 200});
+    Bitmap taken(200, 200);
+    for (int i = 0; i < 400; ++i) {
+        const PixelSize size{1 + i * 37 % 41, 1 + i * 11 % 23};
+        const auto corner = packer.place(size);
+        if (!corner) continue;
+        ASSERT_TRUE(corner->x + size.width <= 200 && corner->y + size.height <= 200);
+        for (int n = 0; n < size.area(); ++n)
+            ASSERT_EQ(taken.at(corner->x + n % size.width, corner->y + n / size.width)++, 0U) << i;
+    }
+}
+
 TEST_F(Render, ABusyFrameIsOneBatchOfOnlyWhatIsInView) {
     paint("shot.png", 8, 8, {RED});
     paint("spark.png", 4, 12, {BLUE});
@@ -188,20 +225,25 @@ TEST_F(Render, BlendsThatTakeTurnsShareBatchesOnlyWhereTheOrderCannotShow) {
     }
 }
 
-TEST_F(Render, APictureDrawnAtHalfScaleTakesItsDoubleFileOnlyInALargeWindow) {
-    for (const std::string path : {"ui/a", "field/a"}) {
+TEST_F(Render, TheDensityChoosesAmongAPicturesFiles) {
+    for (const std::string path : {"ui/a", "field/a", "field/b"}) {
         paint(path + ".png", 4, 4, {RED});
         paint(path + "@2x.png", 8, 8, {BLUE});
     }
+    paint("field/b@lean.png", 6, 6, {GREEN});
     constexpr std::string_view HALF_SCALE[] = {"ui/"};
     AssetFolder assets(folder.path(), HALF_SCALE);
-    const std::tuple<const char*, Density, bool> cases[] = {{"field/a.png", Density::Low, false},
-                                                            {"field/a.png", Density::Medium, true},
-                                                            {"ui/a.png", Density::Medium, false},
-                                                            {"ui/a.png", Density::High, true}};
-    for (const auto& [path, density, isDouble] : cases) {
-        EXPECT_EQ(assets.fileOf(assets.picture(path), density).ends_with("@2x.png"), isDouble) << path;
+    const std::tuple<const char*, Density, const char*> cases[] = {
+        {"field/a.png", Density::Low, "a.png"},         {"field/a.png", Density::Medium, "a@2x.png"},
+        {"field/b.png", Density::Medium, "b@lean.png"}, {"field/b.png", Density::High, "b@2x.png"},
+        {"ui/a.png", Density::Medium, "a.png"},         {"ui/a.png", Density::High, "a@2x.png"}};
+    for (const auto& [path, density, file] : cases) {
+        EXPECT_THAT(assets.fileOf(assets.picture(path), density), testing::EndsWith(file));
     }
+    EXPECT_EQ(assets.picture("field/b.png").width, 4);
+    constexpr std::string_view FIELD[] = {"field/"};
+    assets.keepReady(FIELD);
+    EXPECT_EQ(assets.picturesToKeepReady().size(), 2U);
 }
 
 TEST_F(Render, KeepsReadyWhatIsNamedAndLetsGoOfTheRest) {

@@ -34,6 +34,14 @@ def halved(image):
     return np.dstack([mean(image[..., :3] * image[..., 3:]) / np.maximum(alpha, 1e-6), alpha])
 
 
+def resampled(image, width, height):
+    """Any smaller size, as sharp as it can be. Colours are weighted as in `halved`."""
+    weighted = np.dstack([image[..., :3] * image[..., 3:], image[..., 3]]).astype(np.float32)
+    small = np.dstack([Image.fromarray(weighted[..., i]).resize((width, height), Image.LANCZOS) for i in range(4)])
+    alpha = small[..., 3:]
+    return np.dstack([small[..., :3] / np.maximum(alpha, 1e-6) * (alpha > 0.5 / 255), alpha])
+
+
 def grid(width, height):
     """The x and the y of every pixel, each from -1 to 1."""
     return np.meshgrid((np.arange(width) + 0.5) / width * 2 - 1, (np.arange(height) + 0.5) / height * 2 - 1)

@@ -18,7 +18,7 @@ BACKDROPS = {"dawn": art.DAWN, "storm": art.STORM, "depths": art.DEPTHS, "sunset
 
 def pictures_in(places):
     files = (file for place in places for file in (sorted(place.rglob("*")) if place.is_dir() else [place]))
-    return [file for file in files if file.suffix in (".png", ".jpg") and "@2x" not in file.name]
+    return [file for file in files if file.suffix in (".png", ".jpg") and "@" not in file.name]
 
 
 def sharpest(file):
