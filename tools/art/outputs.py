@@ -16,8 +16,8 @@ from .raster import from_pillow, halved, render, resampled, to_pillow
 
 SUPERSAMPLED_BELOW = 200 * 200  # pixels; finer detail than a pixel matters only in small pictures
 # A sprite's twin has nearly two texels to a pixel of the default window, and looks the same with fewer.
-LEAN_TWIN = 1.5
-LEAN_TWIN_FROM = 64 * 64  # pixels; smaller ones would save next to nothing
+LEAN_TWIN = 1.375
+LEAN_TWIN_FROM = 48 * 48  # pixels; smaller ones would save next to nothing
 
 
 class Output(NamedTuple):
