@@ -1,8 +1,7 @@
 #include "services/replayserver.hpp"
 
+#include "services/guardedserver.hpp"
 #include "services/site.hpp"
-
-#include <httplib.h>
 
 #include <future>
 
@@ -11,9 +10,7 @@ namespace {
 
 using Outcome = httplib::Server::HandlerResponse;
 
-constexpr std::size_t THREADS = 8;
 constexpr std::size_t MAX_POST_PATH_BYTES = 256; // the library matches paths with a recursive regular expression
-constexpr int IDLE_SECONDS = 1;                  // a browser's spare connection delays stopping by this much
 
 void send(httplib::Response& response, Reply reply) {
     response.status = reply.status;
@@ -54,9 +51,6 @@ void route(httplib::Server& server, Site& site) {
 }
 
 void configure(httplib::Server& server) {
-    server.new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
-    server.set_keep_alive_max_count(1);
-    server.set_keep_alive_timeout(IDLE_SECONDS);
     server.set_tcp_nodelay(true);
     server.set_payload_max_length(Site::MAX_BODY_BYTES);
     server.set_default_headers(
@@ -71,15 +65,15 @@ void configure(httplib::Server& server) {
 } // namespace
 
 struct ReplayServer::Listener {
-    explicit Listener(const Config& config) : site(config.databaseFile, config.assetFolder) {}
+    explicit Listener(const Config& config) : site(config.databaseFile, config.assetFolder), server(config.limits) {}
 
     Site site;
-    httplib::Server server;
+    GuardedServer server;
     std::future<void> serving;
 };
 
 ReplayServer::ReplayServer(const Config& config) : listener_(std::make_unique<Listener>(config)) {
-    httplib::Server& server = listener_->server;
+    GuardedServer& server = listener_->server;
     configure(server);
     route(server, listener_->site);
 
@@ -88,6 +82,7 @@ ReplayServer::ReplayServer(const Config& config) : listener_(std::make_unique<Li
                                                                      : -1;
     const std::string host = config.host.find(':') == std::string::npos ? config.host : '[' + config.host + ']';
     if (port < 0) throw std::runtime_error("cannot listen on " + host + ':' + std::to_string(config.port));
+    server.widenBacklog();
     origin_ = "http://" + host + ':' + std::to_string(port);
     listener_->serving = std::async(std::launch::async, [&server] { server.listen_after_bind(); });
 }
@@ -99,7 +94,7 @@ ReplayServer::~ReplayServer() {
     };
     while (!listener_->server.is_running() && !hasEnded()) {
     }
-    listener_->server.stop();
+    listener_->server.stopAll();
 }
 
 void ReplayServer::openDatabase() {

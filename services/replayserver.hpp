@@ -1,6 +1,8 @@
 // The replay server on a socket. It serves from threads of its own for as long as it lives.
 #pragma once
 
+#include "services/connectionlimits.hpp"
+
 #include <memory>
 #include <string>
 
@@ -17,6 +19,7 @@ public:
         std::string assetFolder; // holds the pages and their pictures
         std::string host = "127.0.0.1";
         int port = 0; // 0: any that is free
+        ConnectionLimits limits;
     };
 
     // Accepts connections when it returns. Throws std::runtime_error when it cannot listen.

@@ -3,6 +3,8 @@
 #include "platform/files.hpp"
 #include "services/replayserver.hpp"
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdint>
 #include <iostream>
@@ -48,7 +50,16 @@ std::optional<ReplayServer::Config> readConfig(std::span<char*> arguments) {
     return config;
 }
 
+// The ceiling on connections is half the files that the process may open.
+void openAsManyFilesAsAllowed() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 void serveUntilSignalled(const ReplayServer::Config& config) {
+    openAsManyFilesAsAllowed();
     // Blocked before the server's threads start, so that they inherit the mask and only this one hears them.
     sigset_t signals;
     sigemptyset(&signals);
