@@ -2,6 +2,7 @@
 
 #include "platform/files.hpp"
 #include "platform/webpopup.hpp"
+#include "playback.hpp"
 
 #include <iostream>
 
@@ -34,7 +35,9 @@ Launch::Launch(const platform::Options& options)
     if (setup_.settings.contains("server")) return;
     try {
         server_.emplace(services::ReplayServer::Config{.databaseFile = options.dataFolder + "/replays.db",
-                                                       .assetFolder = platform::assetFolder()});
+                                                       .assetFolder = platform::assetFolder(),
+                                                       .judge = judgeUpload,
+                                                       .judges = 1});
         setup_.settings["server"] = server_->origin();
     } catch (const std::runtime_error& error) {
         std::cerr << "playing without the built-in replay server: " << error.what() << '\n';

@@ -1,8 +1,9 @@
 # The game, the stand-alone replay server and the development tools.
 
+# The replay server plays uploads back on the headless twin.
 ombrax_layer(ombrax_launch
-    FILES launch.cpp
-    USES ombrax_content ombrax_services)
+    FILES launch.cpp playback.cpp
+    USES ombrax_content ombrax_services ombrax_headless)
 target_compile_definitions(ombrax_launch PRIVATE
     OMBRAX_TRIAL=$<BOOL:${OMBRAX_TRIAL}> OMBRAX_DEBUG_MODE=$<BOOL:${OMBRAX_DEBUG_MODE}>)
 
@@ -11,7 +12,7 @@ target_link_libraries(ombrax PRIVATE ombrax_launch ombrax_desktop)
 add_dependencies(ombrax assets)
 
 add_executable(ombrax-replay-server tools/server/main.cpp)
-target_link_libraries(ombrax-replay-server PRIVATE ombrax_services)
+target_link_libraries(ombrax-replay-server PRIVATE ombrax_launch)
 add_dependencies(ombrax-replay-server assets)
 
 if(NOT OMBRAX_TESTS)

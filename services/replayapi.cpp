@@ -4,6 +4,8 @@
 #include "platform/crypto.hpp"
 #include "platform/http.hpp"
 #include "platform/jsontext.hpp"
+#include "platform/utf8.hpp"
+#include "services/judge.hpp"
 #include "services/replaystore.hpp"
 
 #include <nlohmann/json.hpp>
@@ -20,6 +22,9 @@ constexpr int MAX_DIFFICULTY = 5;
 constexpr int MAX_LIMIT = 100;
 constexpr int MAX_PAGE = 1'000'000;
 constexpr double MAX_SCORE = 1e15;
+constexpr std::size_t LONGEST_NAME = 64; // characters, as many as the replay list shows
+// What a player without friends asks for in their place.
+constexpr std::string_view NO_FRIEND = "nofriend";
 
 struct BadField {};
 
@@ -46,11 +51,13 @@ public:
         return *value;
     }
 
-    // The values of "name[0]", "name[1]" and so on.
-    [[nodiscard]] std::vector<std::string_view> list(const std::string& name) const {
-        std::vector<std::string_view> values;
+    // The values of "name[0]", "name[1]" and so on; empty when there is none.
+    [[nodiscard]] std::optional<std::vector<std::string_view>> list(const std::string& name) const {
+        std::optional<std::vector<std::string_view>> values;
         for (const auto& [key, value] : form_) {
-            if (key.starts_with(name + '[')) values.push_back(value);
+            if (!key.starts_with(name + '[')) continue;
+            if (!values) values.emplace();
+            values->push_back(value);
         }
         return values;
     }
@@ -63,36 +70,38 @@ Reply jsonReply(const json& value) {
     return {.body = platform::jsonText(value)};
 }
 
-bool isReplayText(std::string_view text) {
-    // All but an empty header is checked and dropped. The parser searches what is kept at the end of every object, so
-    // keeping more would let a body of many small objects take an hour.
-    const auto keepsHeader = [](int depth, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::key) return depth == 1 && parsed == "header";
-        return event != json::parse_event_t::array_start;
-    };
-    const json record = json::parse(text, keepsHeader, false);
-    return record.is_object() && record.size() == 1 && record.front().is_object();
+// Cut at a character's end.
+std::string_view firstCharacters(std::string_view text, std::size_t count) {
+    std::string_view rest = text;
+    for (; count > 0 && !rest.empty(); --count) platform::takeCodePoint(rest);
+    return text.substr(0, text.size() - rest.size());
 }
 
 // Any user id is taken: a player who got none yet, or got it from another server, may still upload.
-Reply save(ReplayStore& store, Shelf shelf, const Fields& fields) {
+Reply save(ReplayStore& store, JudgePool& judges, Shelf shelf, const Fields& fields) {
+    const Claim claim{.revision = shelf.revision,
+                      .name = fields.text("name", std::string::npos),
+                      .score = fields.number("score", 0.0, MAX_SCORE),
+                      .difficulty = fields.number("difficulty", 1, MAX_DIFFICULTY),
+                      .data = fields.text("data", std::string::npos)};
     Upload upload{.userId = fields.text("id"),
-                  .name = fields.text("name"),
-                  .score = fields.number("score", 0.0, MAX_SCORE),
-                  .difficulty = fields.number("difficulty", 1, MAX_DIFFICULTY),
-                  .data = fields.text("data", std::string::npos)};
-    if (fields.has("gcid")) upload.gcid = fields.text("gcid");
-    if (upload.userId.empty() || !isReplayText(upload.data)) return refusal(BAD_REQUEST);
+                  .name = firstCharacters(claim.name, LONGEST_NAME),
+                  .score = claim.score,
+                  .difficulty = claim.difficulty,
+                  .data = claim.data};
+    if (fields.has("gcid") && fields.text("gcid") != NO_FRIEND) upload.gcid = fields.text("gcid");
+    if (upload.userId.empty()) return refusal(BAD_REQUEST, "the form has no user id");
+    if (std::optional<Reply> refused = judges.judge(claim)) return std::move(*refused);
     const std::int64_t id = store.save(shelf, upload);
     return jsonReply({{"result", "success"}, {"id", id}});
 }
 
-Reply load(ReplayStore& store, Shelf shelf, const Fields& fields) {
+Reply load(ReplayStore& store, JudgePool& /*judges*/, Shelf shelf, const Fields& fields) {
     auto data = store.load(shelf, fields.number<std::int64_t>("id", 0, INT64_MAX));
     return data ? Reply{.body = std::move(*data)} : refusal(NOT_FOUND);
 }
 
-Reply list(ReplayStore& store, Shelf shelf, const Fields& fields) {
+Reply list(ReplayStore& store, JudgePool& /*judges*/, Shelf shelf, const Fields& fields) {
     ListQuery query{.limit = fields.number("limit", 1, MAX_LIMIT),
                     .page = fields.number("page", 0, MAX_PAGE),
                     .byScore = fields.has("highscore") && fields.text("highscore") == "true",
@@ -100,6 +109,7 @@ Reply list(ReplayStore& store, Shelf shelf, const Fields& fields) {
     if (fields.has("difficulty")) query.difficulty = fields.number("difficulty", 1, MAX_DIFFICULTY);
     if (fields.has("difficulty_range")) query.maxDifficulty = fields.number("difficulty_range", 1, MAX_DIFFICULTY);
     if (fields.has("id")) query.userId = fields.text("id");
+    if (query.gcids) std::erase(*query.gcids, NO_FRIEND);
 
     json entries = json::array();
     for (const ListEntry& entry : store.list(shelf, query)) {
@@ -114,13 +124,18 @@ Reply list(ReplayStore& store, Shelf shelf, const Fields& fields) {
 
 } // namespace
 
-Reply answerReplayRequest(ReplayStore& store, bool isTest, std::string_view file, std::string_view form) {
+Reply refusal(int status, std::string_view reason) {
+    return {.status = status, .body = platform::jsonText(json{{"result", "error"}, {"reason", reason}})};
+}
+
+Reply answerReplayRequest(ReplayStore& store, JudgePool& judges, bool isTest, std::string_view file,
+                          std::string_view form) {
     if (file == "getid.php") return jsonReply({{"id", platform::hexadecimal(platform::randomBytes(USER_ID_BYTES))}});
     const auto answer = file == "save.php" ? save : file == "load.php" ? load : file == "list.php" ? list : nullptr;
     if (!answer) return refusal(NOT_FOUND);
     try {
         const Fields fields(form);
-        return answer(store, {.isTest = isTest, .revision = fields.text("revision")}, fields);
+        return answer(store, judges, {.isTest = isTest, .revision = fields.text("revision")}, fields);
     } catch (const BadField&) {
         return refusal(BAD_REQUEST);
     }

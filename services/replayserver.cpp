@@ -65,7 +65,8 @@ void configure(httplib::Server& server) {
 } // namespace
 
 struct ReplayServer::Listener {
-    explicit Listener(const Config& config) : site(config.databaseFile, config.assetFolder), server(config.limits) {}
+    explicit Listener(const Config& config)
+        : site(config.databaseFile, config.assetFolder, config.judge, config.judges), server(config.limits) {}
 
     Site site;
     GuardedServer server;
@@ -94,6 +95,7 @@ ReplayServer::~ReplayServer() {
     };
     while (!listener_->server.is_running() && !hasEnded()) {
     }
+    listener_->site.judges().close();
     listener_->server.stopAll();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "services/connectionlimits.hpp"
+#include "services/judge.hpp"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,9 @@ public:
         std::string databaseFile;
         std::string assetFolder; // holds the pages and their pictures
         std::string host = "127.0.0.1";
-        int port = 0; // 0: any that is free
+        int port = 0;   // 0: any that is free
+        Judge judge;    // of every upload
+        int judges = 0; // threads that judge uploads; 0: half the cores
         ConnectionLimits limits;
     };
 

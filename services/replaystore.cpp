@@ -122,10 +122,11 @@ std::vector<ListEntry> ReplayStore::list(Shelf shelf, const ListQuery& query) {
             AND (?3 IS NULL OR difficulty = ?3)
             AND (?4 IS NULL OR difficulty <= ?4)
             AND (?5 IS NULL OR user_id = ?5)
-            AND (?6 = '[]' OR gcid IN (SELECT value FROM json_each(?6)))
+            AND (?6 IS NULL OR gcid IN (SELECT value FROM json_each(?6)))
         ORDER BY iif(?7, score, id) DESC, id
         LIMIT ?8 OFFSET ?8 * ?9)";
-    const std::string gcids = platform::jsonText(nlohmann::json(query.gcids));
+    std::optional<std::string> gcids;
+    if (query.gcids) gcids = platform::jsonText(nlohmann::json(*query.gcids));
     const std::lock_guard lock(mutex_);
     Statement select(database(), SQL, shelf.isTest, shelf.revision, query.difficulty, query.maxDifficulty, query.userId,
                      gcids, query.byScore, query.limit, query.page);

@@ -35,7 +35,7 @@ struct ListQuery {
     std::optional<int> difficulty;
     std::optional<int> maxDifficulty;
     std::optional<std::string_view> userId;
-    std::vector<std::string_view> gcids; // when there are any, only these players' replays
+    std::optional<std::vector<std::string_view>> gcids; // when given, only these players' replays
 };
 
 struct ListEntry {

@@ -22,10 +22,15 @@ inline constexpr int BAD_REQUEST = 400;
 inline constexpr int NOT_FOUND = 404;
 inline constexpr int WRONG_METHOD = 405;
 inline constexpr int TOO_LARGE = 413;
+inline constexpr int UNPLAYABLE = 422;
 inline constexpr int SERVER_FAULT = 500;
+inline constexpr int BUSY = 503;
 
 inline Reply refusal(int status) {
     return {.status = status, .body = R"({"result":"error"})"};
 }
+
+// The same with a line that says why.
+[[nodiscard]] Reply refusal(int status, std::string_view reason);
 
 } // namespace services

@@ -16,7 +16,7 @@ Reply Site::answer(const Request& request) {
         if (!path.starts_with(base)) continue;
         if (request.method != "POST") return refusal(WRONG_METHOD);
         try {
-            return answerReplayRequest(store_, base == TEST_PATH, path.substr(base.size()), request.body);
+            return answerReplayRequest(store_, judges_, base == TEST_PATH, path.substr(base.size()), request.body);
         } catch (const std::runtime_error& error) {
             std::cerr << error.what() << '\n';
             return refusal(SERVER_FAULT);

@@ -1,6 +1,7 @@
 // Everything that the replay host answers, with no socket in sight.
 #pragma once
 
+#include "services/judge.hpp"
 #include "services/replaystore.hpp"
 #include "services/reply.hpp"
 
@@ -12,16 +13,22 @@ public:
     static constexpr std::string_view TEST_PATH = "/_test_ombrax_replay/";
     static constexpr std::size_t MAX_BODY_BYTES = std::size_t{8} << 20; // a whole game is about one megabyte
 
-    Site(std::string databaseFile, std::string assetFolder)
-        : store_(std::move(databaseFile)), assetFolder_(std::move(assetFolder)) {}
+    static constexpr std::size_t MOST_UPLOADS_WAITING = 64;
+
+    // `judges` threads judge the uploads; 0: half the cores.
+    Site(std::string databaseFile, std::string assetFolder, Judge judge, int judges = 0)
+        : store_(std::move(databaseFile)), judges_(std::move(judge), judges, MOST_UPLOADS_WAITING),
+          assetFolder_(std::move(assetFolder)) {}
 
     // Takes any bytes, on any thread, and never throws for what a request holds or for a failing database.
     [[nodiscard]] Reply answer(const Request& request);
 
     [[nodiscard]] ReplayStore& store() { return store_; }
+    [[nodiscard]] JudgePool& judges() { return judges_; }
 
 private:
     ReplayStore store_;
+    JudgePool judges_;
     std::string assetFolder_;
 };
 

@@ -39,8 +39,11 @@ protected:
                                         ombrax::Setup{.settings = {{"server", server.origin()}}});
     }
 
+    // The game is played on a stage of the test's own, which the server's judge would not know.
+    static std::optional<std::string> judge(const services::Claim& /*claim*/) { return std::nullopt; }
+
     platform::TemporaryFolder folder;
-    services::ReplayServer server{{.databaseFile = folder.path() + "/replays.db"}};
+    services::ReplayServer server{{.databaseFile = folder.path() + "/replays.db", .judge = judge}};
 };
 
 TEST_F(Sharing, AnotherPlayerWatchesALostGameToTheSameScore) {

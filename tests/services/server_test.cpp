@@ -5,6 +5,7 @@
 #include "services/site.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,17 +56,25 @@ protected:
     platform::CurlHttp http;
 };
 
-TEST_F(Server, AWholeGameThatWasAcknowledgedSurvivesAKill) {
-    std::string data = R"({"header":{},"stage1":{"posx":[)";
-    for (int i = 0; data.size() < 1'000'000; ++i) data += std::to_string(i % 390) + ",\"N\",";
-    data += "1]}}";
+TEST_F(Server, AWholeGameThatWasAcknowledgedSurvivesAKillAndAForgeryIsRefused) {
+    const std::string data = platform::readFile(OMBRAX_SOURCE_DIR "/tests/replays/insane.json").value();
+    const auto header = nlohmann::json::parse(data)["header"];
     {
         const ServerProcess server(config.databaseFile);
-        const std::string body = "id=u&revision=1.00&name=n&score=1&difficulty=1&data=" + platform::percentEncode(data);
+        const std::string body = "id=u&revision=" + header["revision"].get<std::string>() +
+                                 "&name=" + platform::percentEncode(header["userName"].get<std::string>()) +
+                                 "&score=" + header["score"].dump() + "&difficulty=" + header["difficulty"].dump() +
+                                 "&data=" + platform::percentEncode(data);
+        const platform::HttpResponse forged =
+            post(server.address + "save.php", "id=u&revision=1.00&name=n&score=999999999&difficulty=1&data=" +
+                                                  platform::percentEncode("{\"header\":{}}"));
+        EXPECT_EQ(forged.status, 422);
+        EXPECT_EQ(forged.body, R"({"reason":"the replay cannot be read","result":"error"})");
         ASSERT_EQ(post(server.address + "save.php", body).status, 200);
     }
     const ServerProcess server(config.databaseFile);
-    EXPECT_TRUE(post(server.address + "load.php", "revision=1.00&id=1").body == data);
+    EXPECT_TRUE(post(server.address + "load.php", "revision=" + header["revision"].get<std::string>() + "&id=1").body ==
+                data);
 }
 
 TEST_F(Server, RefusesWhatIsNoFormOfASensibleSizeAndGoesOnServing) {

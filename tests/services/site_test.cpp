@@ -36,8 +36,18 @@ protected:
         return names;
     }
 
+    // Takes only the one game, and notes what it was told.
+    std::optional<std::string> judge(const Claim& claim) {
+        const std::lock_guard lock(mutex_);
+        claimedNames.emplace_back(claim.name);
+        if (claim.data != DATA) return "not a game";
+        return std::nullopt;
+    }
+
     platform::TemporaryFolder folder;
-    Site site{folder.path() + "/replays.db", platform::assetFolder()};
+    std::mutex mutex_;
+    std::vector<std::string> claimedNames;
+    Site site{folder.path() + "/replays.db", platform::assetFolder(), [this](const Claim& c) { return judge(c); }, 2};
 };
 
 TEST_F(ReplaySite, ListsEveryCategory) {
@@ -111,7 +121,6 @@ TEST_F(ReplaySite, RefusesBadRequestsAndStoresNothing) {
                                   "score=-1",
                                   "score=12x",
                                   "difficulty=6",
-                                  "name=" + std::string(300, 'n'),
                                   "data={}",
                                   "data={\"header\":1}",
                                   "data={\"stage1\":{\"header\":{}}}",
@@ -123,9 +132,23 @@ TEST_F(ReplaySite, RefusesBadRequestsAndStoresNothing) {
         replies.push_back(post("save.php", std::string(fault).append("&").append(UPLOAD)));
     for (const Reply& reply : replies) {
         EXPECT_EQ(reply.status / 100, 4) << &reply - replies.data();
-        EXPECT_EQ(reply.body, R"({"result":"error"})");
+        EXPECT_EQ(json::parse(reply.body).at("result"), "error") << &reply - replies.data();
     }
+    const Reply refused = post("save.php", "data=%7B%7D&" + UPLOAD);
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_EQ(refused.body, R"({"reason":"not a game","result":"error"})");
     EXPECT_EQ(namesIn(LIST), "");
+}
+
+TEST_F(ReplaySite, ALongNameIsCutWhereTheListCutsItAndNofriendIsNobody) {
+    std::string name;
+    for (int i = 0; i < 90; ++i) name += "\u9f8d";
+    name = json::parse('"' + name + '"').get<std::string>(); // 90 dragons, three bytes each
+    upload("name=" + percentEncode(name) + "&gcid=nofriend");
+    EXPECT_EQ(claimedNames.back(), name);
+    EXPECT_EQ(namesIn(LIST), name.substr(0, 64 * 3));
+    EXPECT_EQ(namesIn(LIST + "&gcids[0]=nofriend"), "");
+    EXPECT_EQ(namesIn(LIST + "&gcids[0]=nofriend&gcids[1]=G"), "");
 }
 
 TEST_F(ReplaySite, MangledRequestsNeverFaultIt) {

@@ -6,6 +6,7 @@
 #include "platform/desktop/assetfolder.hpp"
 #include "platform/files.hpp"
 #include "platform/htmllayout.hpp"
+#include "playback.hpp"
 #include "services/site.hpp"
 
 #include <nlohmann/json.hpp>
@@ -72,7 +73,7 @@ void page(std::string_view input) {
 
 // The first line is the method and the target; the rest is the body.
 void request(std::string_view input) {
-    static services::Site site(":memory:", platform::assetFolder());
+    static services::Site site(":memory:", platform::assetFolder(), ombrax::judgeUpload, 1);
     const std::string_view line = input.substr(0, input.find('\n'));
     const std::string_view method = line.substr(0, line.find(' '));
     const auto after = [](std::string_view text, std::string_view head) {

@@ -1,6 +1,7 @@
 // The replay server on its own, for players who share one.
 #include "platform/ascii.hpp"
 #include "platform/files.hpp"
+#include "playback.hpp"
 #include "services/replayserver.hpp"
 
 #include <sys/resource.h>
@@ -34,7 +35,10 @@ void setAddress(ReplayServer::Config& config, std::string_view address) {
 
 // Empty when help was asked for.
 std::optional<ReplayServer::Config> readConfig(std::span<char*> arguments) {
-    ReplayServer::Config config{.databaseFile = "replays.db", .assetFolder = platform::assetFolder(), .port = 8642};
+    ReplayServer::Config config{.databaseFile = "replays.db",
+                                .assetFolder = platform::assetFolder(),
+                                .port = 8642,
+                                .judge = ombrax::judgeUpload};
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string option = arguments[i];
         if (option == "--help") return std::nullopt;
