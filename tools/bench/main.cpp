@@ -2,7 +2,11 @@
 
 #include "lib/tarvel/base/controller.hpp"
 #include "lib/tarvel/event/objectaddevent.hpp"
+#include "lib/util/stringutil.hpp"
+#include "platform/desktop/http.hpp"
 #include "platform/desktop/window.hpp"
+#include "playback.hpp"
+#include "services/replayserver.hpp"
 #include "tools/bench/measure.hpp"
 #include "tools/drive/rig.hpp"
 
@@ -14,6 +18,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <thread>
 
 namespace {
 
@@ -31,13 +37,14 @@ struct Plan {
     int launches = 15;
     int drawEvery = 1;
     int crowdFrames = 300;
+    int uploads = 5;
 };
 
 Plan readPlan(std::span<char*> arguments) {
     Plan plan;
     for (const std::string_view argument : arguments) {
         if (argument == "--short") {
-            plan = {.replay = plan.replay, .games = 2, .launches = 1, .drawEvery = 500, .crowdFrames = 6};
+            plan = {.replay = plan.replay, .games = 2, .launches = 1, .drawEvery = 500, .crowdFrames = 6, .uploads = 1};
         } else if (argument.starts_with('-')) {
             throw std::runtime_error(USAGE);
         } else {
@@ -134,6 +141,84 @@ void measureCrowd(const Plan& plan, int count) {
     print(crowd + "building the batches, median", percentile(builds, 50) * 1000, "us");
 }
 
+// The upload that the game would make of the recorded game.
+struct Upload {
+    explicit Upload(const std::string& file) : data(platform::readFile(file).value_or("")) {
+        const auto header = nlohmann::json::parse(data, nullptr, false)["header"];
+        if (!header.is_object()) throw std::runtime_error("cannot read a replay from " + file);
+        revision = header.value("revision", "");
+        name = header.value("userName", "");
+        score = header.value("score", 0.0);
+        difficulty = header.value("difficulty", 0);
+    }
+
+    [[nodiscard]] services::Claim claim() const {
+        return {.revision = revision, .name = name, .score = score, .difficulty = difficulty, .data = data};
+    }
+
+    [[nodiscard]] std::string form() const {
+        return "id=bench&revision=" + platform::percentEncode(revision) + "&name=" + platform::percentEncode(name) +
+               "&score=" + numberText(score) + "&difficulty=" + std::to_string(difficulty) +
+               "&data=" + platform::percentEncode(data);
+    }
+
+    std::string data;
+    std::string revision;
+    std::string name;
+    double score = 0;
+    int difficulty = 0;
+};
+
+void measureUploads(const Plan& plan) {
+    const Upload upload(plan.replay);
+    const double start = now();
+    for (int i = 0; i < plan.uploads; ++i) {
+        if (const auto refused = judgeUpload(upload.claim())) throw std::runtime_error("upload refused: " + *refused);
+    }
+    const double each = (now() - start) / plan.uploads;
+    printAtMost("judging an upload of the recorded game, one core", each, "ms", 3000);
+    print("verified uploads a second, one core", 1000 / each, "");
+
+    // Lists asked for one after another while the server plays back 16 whole games sent at once.
+    const platform::TemporaryFolder folder;
+    // All come from one address, which would otherwise hold only a few connections at once.
+    const services::ReplayServer server(
+        {.databaseFile = folder.path() + "/replays.db", .judge = judgeUpload, .limits = {.perAddress = 32}});
+    const std::string base = server.origin() + "/ombrax_replay/";
+    const auto post = [&base](const std::string& file, std::string body) {
+        platform::CurlHttp http;
+        return http.requestBlocking(
+            {.url = base + file, .method = platform::HttpRequest::Method::Post, .body = std::move(body)});
+    };
+    std::atomic<int> uploading = 16;
+    std::atomic<int> taken = 0;
+    std::mutex refusalMutex;
+    std::string refusal; // the last
+    std::vector<std::jthread> uploaders;
+    const double uploadStart = now();
+    for (int i = 0; i < 16; ++i) {
+        uploaders.emplace_back([&] {
+            const platform::HttpResponse response = post("save.php", upload.form());
+            taken += response.isSuccess() ? 1 : 0;
+            if (!response.isSuccess()) {
+                const std::lock_guard lock(refusalMutex);
+                refusal = std::to_string(response.status) + " " + response.body;
+            }
+            --uploading;
+        });
+    }
+    std::vector<double> lists;
+    while (uploading > 0 && lists.size() < 100'000) {
+        lists.push_back(millisecondsOf([&] { post("list.php", "limit=50&page=0&revision=" + upload.revision); }));
+    }
+    uploaders.clear();
+    const double uploadTime = now() - uploadStart;
+    if (taken != 16) throw std::runtime_error("the server refused an upload of the recorded game: " + refusal);
+    print("16 uploads at once, until the last is stored", uploadTime, "ms");
+    print("  a list meanwhile, median", percentile(lists, 50), "ms");
+    printAtMost("  a list meanwhile, slowest", percentile(lists, 100), "ms", 1000);
+}
+
 // What the windows have reported, by name.
 struct Samples {
     std::map<std::string, std::vector<double>> named;
@@ -216,6 +301,7 @@ int main(int argc, char** argv) {
         const Plan plan = readPlan({argv + 1, argv + argc});
         measureHeadless(plan);
         for (const int count : {500, 5000}) measureCrowd(plan, count);
+        measureUploads(plan);
         measureWindows(plan);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
