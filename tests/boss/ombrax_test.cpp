@@ -30,6 +30,14 @@ struct OmbraxFight : Encounter {
     }
 };
 
+// How brightly the sun in the head shines: the light of its core picture.
+double sunlight(const Ombrax& head) {
+    for (const Node* node = head.firstChild(); node != nullptr; node = node->nextSibling()) {
+        if (const auto* clip = dynamic_cast<const TimelineClip*>(node)) return clip->part("core").alpha;
+    }
+    return -1;
+}
+
 class OmbraxTest : public ByDifficulty {};
 INSTANTIATE_TEST_SUITE_P(All, OmbraxTest, testing::ValuesIn(DIFFICULTIES));
 
@@ -76,13 +84,17 @@ TEST_P(OmbraxTest, IsFoughtThroughEveryModeToTheStageClear) {
     EXPECT_EQ(head.mode(), attack);
     head.hitted(5000);
     fight.until(dead);
+    EXPECT_GT(sunlight(head), 0.9) << "lit while it can be hurt";
     fight.run();
     EXPECT_EQ(fight.timesSent("BOSS_DESTROY_2"), 1);
-    EXPECT_EQ(fight.until(finale), 139);
+    EXPECT_EQ(sunlight(head), 0) << "dark as soon as it cannot";
+    EXPECT_EQ(fight.runUntil([&] { return head.mode() == finale || sunlight(head) != 0; }), 139);
     for (std::size_t i = 0; i <= 16; ++i) EXPECT_FALSE(fight.parts[i]->hit.enabled);
     for (std::size_t i = 1; i <= 7; ++i) EXPECT_GT(fight.parts[i]->y, 270) << "what does not dissolve is out of sight";
+    fight.run(200);
+    EXPECT_EQ(sunlight(head), 0) << "and while it dissolves";
     fight.scores.clear();
-    EXPECT_EQ(fight.runUntil([&] { return !fight.scores.empty(); }), 600);
+    EXPECT_EQ(fight.runUntil([&] { return !fight.scores.empty(); }), 400);
     EXPECT_THAT(fight.scores, testing::ElementsAre(50000));
     EXPECT_EQ(fight.posted(EffectType::OMBRAX_PARTICLELINE).size(), 800U);
     EXPECT_EQ(fight.runUntil([&] { return fight.timesSent("STAGE_CLEAR_DISPLAY") == 1; }), 320);

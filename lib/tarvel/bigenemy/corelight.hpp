@@ -14,6 +14,12 @@ public:
         for (const std::string_view light : lights) clip.part(light).alpha *= level_;
     }
 
+    // For a core that can no longer be hurt: dark at once, and from then on until it opens again.
+    void shut(TimelineClip& clip, std::initializer_list<std::string_view> lights) {
+        level_ = 0;
+        for (const std::string_view light : lights) clip.part(light).alpha = 0;
+    }
+
 private:
     double level_ = 0;
 };

@@ -40,9 +40,7 @@ void Ombrax::fight(Scroll) {
     if (move_flag_ == Mode::finale) return runFinale();
     runOpenTimer();
     img_.render();
-    sun_.shine(img_, {"core", "instance7"}, isOpen());
-    // A shut head still flares when it roars or spits, but not in its cheek.
-    if (!isOpen() && img_.part("instance9").x > -30) img_.part("instance9").alpha = 0;
+    shineSun();
     target_r_ = rotation;
     runMode();
     if (move_flag_ == Mode::finale) return;
@@ -50,6 +48,13 @@ void Ombrax::fight(Scroll) {
     moveBody();
     if (fadeFlash()) img_.fillColor = tint();
     shield_.fade();
+}
+
+// Its sun is lit while it can be hurt. A shut head still flares when it roars or spits, but not in its cheek.
+void Ombrax::shineSun() {
+    const bool canBeHurt = isOpen() && hit.enabled;
+    sun_.shine(img_, {"core", "instance7"}, canBeHurt);
+    if (!canBeHurt && img_.part("instance9").x > -30) img_.part("instance9").alpha = 0;
 }
 
 void Ombrax::moveBody() {

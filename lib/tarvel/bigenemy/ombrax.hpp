@@ -37,6 +37,7 @@ private:
     static constexpr int DISSOLVING_SEGMENTS = 9;
 
     void fight(Scroll) override;
+    void shineSun();
     void moveBody();
 
     void onDeflected() override { shield_.flash(); }

@@ -16,6 +16,7 @@ void Ombrax::flyDead() {
     case 1:
         isVisible = false;
         hit.enabled = false;
+        sun_.shut(img_, {"core", "instance7"});
         tails_.disarm();
         return send(StatusEvent::BOSS_DESTROY_2, x, y);
     case 12: isVisible = true; return;
@@ -57,6 +58,7 @@ void Ombrax::dissolve() {
         return place + Point{tremor.spread(10, 30) / 10, tremor.spread(10, 30) / 10};
     };
     img_.render();
+    shineSun();
     rotation += 0.01;
     setPosition(shudder(deathPlace));
     deathPlace.y += 0.02;
