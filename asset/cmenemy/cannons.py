@@ -1,7 +1,8 @@
-"""Cannons. Deck turrets are seen from above and are pale, to stand out on a dark hull; ground cannons stand upright."""
+"""Cannons. Deck turrets are seen from above and are pale and contoured, to stand out on a dark hull; ground cannons
+stand upright."""
 
 from art import *
-from asset.cmenemy._parts import banded, barrel, footing
+from asset.cmenemy._parts import banded, barrel, contoured, footing
 
 
 def turntable(c, radius, teeth):
@@ -10,6 +11,7 @@ def turntable(c, radius, teeth):
 
 
 @picture("asset/cmenemy/CANON_BATTLESHIP_1.png", 60, 44)
+@contoured
 def weevil_turret(c):
     """Aims to the right."""
     turntable(c, 18.5, 16)
@@ -24,6 +26,7 @@ def weevil_turret(c):
 
 
 @picture("asset/cmenemy/CANON_BATTLESHIP_2.png", 88, 80)
+@contoured
 def hive_sprinkler(c):
     """A comb of cells with a mouth at each end."""
     turntable(c, 35, 24)
@@ -40,7 +43,6 @@ def hive_sprinkler(c):
     c.eye(0, 0, 5.5, RED, BRASS)
 
 
-@picture("asset/cmenemy/CANON_BATTLESHIP_3/parts1.png", 88, 84)
 def lucanid_mount(c):
     """The laser turret aims to the left; the rails on which its beam forms lie between its jaws."""
     turntable(c, 35, 28)
@@ -48,6 +50,12 @@ def lucanid_mount(c):
         for leg in ([(0, -16), (-4, -34), (-17, -40)], [(10, -16), (20, -33), (35, -35)], [(18, -10), (35, -20), (42, -10)]):
             c.leg(leg, 6.5, BONE)
     barrel(c, (-4, 0), (-39, 0), 11, heat=RED)
+
+
+@picture("asset/cmenemy/CANON_BATTLESHIP_3/parts1.png", 88, 84)
+@contoured
+def lucanid_mount_alone(c):
+    lucanid_mount(c)
 
 
 @picture("asset/cmenemy/CANON_BATTLESHIP_3/parts2.png", 92, 36, side=1)
@@ -74,6 +82,7 @@ def lucanid_shell(c):
 
 
 @picture("asset/cmenemy/CANON_BATTLESHIP_3.png", 68, 52)
+@contoured
 def lucanid_in_one_piece(c):
     """The heavy laser turret: the same machine, aiming to the right and shrunk to its smaller hit box."""
     with c.at(scale=(-0.58, 0.58)):

@@ -12,14 +12,15 @@ HOLLOW = "#090a16"
 CABIN_LIGHT = "#e9a850"
 
 
-def piece(name, width, height, haze=0.0, **extra):
-    """Declares a picture drawn in game units from its top left, streaked by rain and dimmed by `haze`."""
+def piece(name, width, height, haze=0.0, soft=0.0, **extra):
+    """Declares a picture drawn in game units from its top left, streaked by rain, dimmed by `haze` and, for a wall
+    behind the play, blurred by `soft` units."""
 
     def declare(draw):
         @wraps(draw)
         def weathered(c, **keywords):
             c.outline = 0.6 if haze else 1.1
-            with c.filtered(_weather(haze, sum(name.encode()))), c.at(scale=2):
+            with c.filtered(_weather(haze, sum(name.encode()), 2 * soft)), c.at(scale=2):
                 draw(c, **keywords)
 
         picture(f"asset/st2bg/{name}", 2 * width, 2 * height, twin=False, centred=False, **extra)(weathered)
@@ -28,11 +29,18 @@ def piece(name, width, height, haze=0.0, **extra):
     return declare
 
 
-def _weather(haze, seed):
+def _weather(haze, seed, soft):
+    # The blur keeps the picture's own outline, and its edges take only what lies inside them, so tiles still meet.
+    blur = (
+        f'<feGaussianBlur in="SourceGraphic" stdDeviation="{soft}"/>'
+        '<feComponentTransfer><feFuncA type="linear" slope="0" intercept="1"/></feComponentTransfer>'
+        '<feComposite in2="SourceGraphic" operator="in" result="softened"/>'
+    )
     return (
-        f'<feTurbulence type="fractalNoise" baseFrequency="0.07 0.012" numOctaves="4" seed="{seed}"/>'
+        (blur if soft else "")
+        + f'<feTurbulence type="fractalNoise" baseFrequency="0.07 0.012" numOctaves="4" seed="{seed}"/>'
         f'<feColorMatrix values="0 0 0 0 0.05  0 0 0 0 0.04  0 0 0 0 0.1  0.7 0 0 0 {-0.27 if haze else -0.36}"/>'
-        '<feComposite in2="SourceGraphic" operator="atop" result="stained"/>'
+        f'<feComposite in2="{"softened" if soft else "SourceGraphic"}" operator="atop" result="stained"/>'
         f'<feFlood flood-color="{NIGHT.dark}" flood-opacity="{haze}"/><feComposite in2="stained" operator="atop"/>'
     )
 

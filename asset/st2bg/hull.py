@@ -5,6 +5,7 @@ from asset.st2bg._ship import *
 
 TILE, DEPTH = 128, 256
 HAZE = 0.3
+WALL_HAZE, WALL_SOFT = 0.42, 0.6  # the side that the turrets stand on lies behind the play
 SEARCHLIGHT = "#bfe0ff"
 BELLY_SHADE = [(0, 0), (0.45, 0.05), (0.75, 0.22), (1, 0.45)]
 
@@ -87,7 +88,7 @@ def cooler(c, seed):
 
 for number, belt in enumerate((carapace, floodlit, hangar_bay, cooler), 1):
 
-    @piece(f"hull{number}.jpg", TILE + 1, DEPTH, HAZE, belt=belt, seed=number)
+    @piece(f"hull{number}.jpg", TILE + 1, DEPTH, WALL_HAZE, WALL_SOFT, belt=belt, seed=number)
     def hull(c, belt, seed):
         strakes(c, 0, TILE + 1, seed)
         belt(c, seed)

@@ -4,7 +4,7 @@ from art import *
 from asset.st2bg._ship import *
 
 TILE, HEIGHT = 128, 240
-HAZE = 0.12
+HAZE, SOFT = 0.45, 0.6  # behind the play: dim, and a little out of focus
 WALL = HULL.shaded(0.3)
 EMBER = FIRE.shaded(0.15)
 
@@ -19,7 +19,7 @@ def pillar(c):
         c.fill(box(4, y, 6, 11, 2), HOLLOW)
 
 
-@piece("duct.jpg", TILE + 1, HEIGHT, HAZE, lean=0.75)
+@piece("duct.jpg", TILE + 1, HEIGHT, HAZE, SOFT, lean=0.75)
 def duct(c):
     """A tube seen from within: its staves narrow toward the top and the bottom."""
     edges = [HEIGHT / 2 + polar(HEIGHT / 2, angle)[1] for angle in steps(-90, 90, 15)]
@@ -86,7 +86,7 @@ def gallery(c):
 
 for number, machine in enumerate((boiler, flywheel, gallery), 1):
 
-    @piece(f"engine_room{number}.jpg", TILE + 1, HEIGHT, HAZE, lean=0.75, machine=machine, seed=number)
+    @piece(f"engine_room{number}.jpg", TILE + 1, HEIGHT, HAZE, SOFT, lean=0.75, machine=machine, seed=number)
     def engine_room(c, machine, seed):
         plating(c, 0, 0, TILE + 1, HEIGHT, 9, seed, WALL.shaded(0.45))
         machine(c)
@@ -96,7 +96,7 @@ for number, machine in enumerate((boiler, flywheel, gallery), 1):
         c.fill(box(0, 100, TILE + 1, 140), c.linear((0, 100), (0, 220), furnace))
 
 
-@piece("chamber.jpg", 97, HEIGHT, HAZE, lean=0.75)
+@piece("chamber.jpg", 97, HEIGHT, HAZE, SOFT, lean=0.75)
 def chamber(c):
     """Only its corners show, past the turbine."""
     plating(c, 0, 0, 97, HEIGHT, 10, 8, WALL)
@@ -108,7 +108,7 @@ def chamber(c):
     shade(c, box(0, 0, 97, HEIGHT), 0, HEIGHT, [(0, 0.3), (0.5, 0.55), (1, 0.3)])
 
 
-@piece("portal.png", 56, HEIGHT, HAZE)
+@piece("portal.png", 56, HEIGHT, HAZE, SOFT)
 def portal(c):
     """The frame between two rooms."""
     plating(c, 1, 0, 54, HEIGHT, 8, 2, WALL)
