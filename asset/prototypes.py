@@ -17,13 +17,15 @@ def silverfish(c):
 
 
 @picture("asset/_nouse/_testenemy2.png", 44, 44)
-def mite(c):
-    for _ in c.around(6):
-        c.leg([(9, 0), (17, 2), (17, 12)], 3.8, BRASS)
-    c.plate(ellipse(0, 0, 13))
+def wheel_mite(c):
+    """A hub on three spokes in a toothed rim: a wheel with windows, which it spins."""
     for _ in c.around(6, 30):
-        c.seam([(7, 0), (12.5, 0)])
-    c.eye(0, 0, 4.6)
+        c.plate([(12, -3.5), (19.5, -1), (19.5, 1), (12, 3.5)], BRASS)
+    c.plate(sector(0, 0, 10, 14.5, 0, 360), STEEL, flat=True)
+    for _ in c.around(3, 90):
+        c.plate(box(3, -2, 9, 4), GUNMETAL, flat=True)
+    c.plate(ellipse(0, 0, 6))
+    c.eye(0, 0, 3.4)
 
 
 @picture("asset/_testenemy3.png", 60, 60)

@@ -27,17 +27,17 @@ def assassin_bug(c, frame):
 @picture("asset/cmenemy/ZAKO_STRAIGHT_3.png", 48, 48)
 @contoured
 def hawk_moth(c):
-    """A delta of plated wings."""
-    c.flame((13, 0), (24, 0), 5)
+    """An arrowhead: wings swept far back from a sharp nose, notched between their tips."""
+    c.flame((9, 0), (23, 0), 5)
     for _ in c.both_sides():
-        feeler(c, (-14, -2), (-19, -6), (-18, -13), width=2.2)
-        c.plate("M0,-3 L11,-15 Q17,-14 19,-10 L14,-8 L16,-5 L8,-2", GOLD)
-        c.plate("M-11,-3 Q-7,-16 15,-23 L10,-17 L12,-14 L6,-11 L7,-8 L0,-2", COPPER)
-        c.plate(limb(curve((-10, -4), (-2, -15), (15, -22.5)), [3.4, 2.8, 0]), BONE)
-        c.lamp(ellipse(0, 0, 3.4, 1.5).turned(-42).moved(1.5, -11.5), CYAN)
-    c.segments([(-2, 0), (14, 0)], [10, 10, 5], 4, [STEEL, GUNMETAL])
-    c.plate(blob((-19, 0, SHARP), (-12, -5.5), (-4, -6), (2, 0, SHARP), (-4, 6), (-12, 5.5)), GOLD, axis=0)
-    c.eye(-9, 0, 3.2)
+        feeler(c, (-15, -1.5), (-21, -3), (-23, -8), width=2)
+        c.plate("M-14,-2 L4,-9 L21,-22 L15,-10 L19,-7 L9,-3 L6,0", COPPER)
+        c.plate("M-10,-3 L2,-7 L17,-19 L12,-9 L5,-3", GOLD)
+        c.plate(limb(curve((-12, -3), (3, -9), (20, -21)), [2.8, 2.2, 0]), BONE)
+        c.lamp(ellipse(0, 0, 3, 1.2).turned(-38).moved(9, -10), CYAN)
+    c.segments([(-4, 0), (11, 0)], [8, 8, 4], 4, [STEEL, GUNMETAL])
+    c.plate(blob((-23, 0, SHARP), (-14, -4), (-4, -4.5), (1, 0, SHARP), (-4, 4.5), (-14, 4)), GOLD, axis=0)
+    c.eye(-11, 0, 2.8)
 
 
 @sheet("asset/cmenemy/ZAKO_SIN_1_ss.png", 52, 63, frames=2)
@@ -63,33 +63,34 @@ def swallowtail(c, frame):
 @picture("asset/cmenemy/ZAKO_HOMING_1.png", 54, 44)
 @contoured
 def stag_beetle(c):
-    """Chases with open jaws."""
-    c.flame((16, 0), (27, 0), 6)
+    """Chases with its long jaws open: a fork ahead of a narrow body."""
+    c.flame((17, 0), (27, 0), 5)
     for _ in c.both_sides():
-        c.leg([(-2, -7), (1, -17), (-6, -21)], 3, STEEL)
-        c.leg([(7, -7), (14, -17), (24, -17)], 3, STEEL)
-        c.plate("M-9,-4 L-10,-11 Q-21,-16 -26,-4 L-21,-8 L-19,-4.5 L-17,-8.5 L-14,-4", BONE)
-    c.plate(ellipse(8, 0, 10, 8), GUNMETAL)
-    c.vents((7, 0), (16, 0), 4, 4, GUNMETAL, heat=FIRE)
+        c.leg([(1, -5), (3, -10), (-1, -13)], 2.4, STEEL)
+        c.leg([(9, -5), (13, -10), (19, -11)], 2.4, STEEL)
+        c.plate(limb(curve((-7, -4), (-17, -12), (-26, -11), (-27, -3)), [6, 5, 3.5, 0]), BONE)
+        c.plate([(-16, -9.5), (-15, -5.5), (-12, -8)], BONE, shadow=0)
+    c.plate(ellipse(9, 0, 10, 6), GUNMETAL)
+    c.vents((8, 0), (16, 0), 4, 3.5, GUNMETAL, heat=FIRE)
     for _ in c.both_sides():
-        c.plate("M-1,-0.5 L-1,-10 Q12,-17 20,-5 Q9,-3 -1,-0.5", BRASS)
-        c.seam(curve((2, -7), (9, -9), (16, -7)), BRASS)
-    c.plate(shape([(-15, -3), (-11, -9.5), (-2, -11), (1, -5)]).mirrored(), GUNMETAL)
-    c.eye(-7, 0, 4, RED, BRASS)
+        c.plate("M-2,-0.5 L-2,-7 Q9,-10 18,-3 Q8,-2 -2,-0.5", BRASS)
+        c.seam(curve((1, -5), (8, -6.5), (14, -4)), BRASS)
+    c.plate(shape([(-13, -2), (-10, -6.5), (-2, -7.5), (1, -4)]).mirrored(), GUNMETAL)
+    c.eye(-7, 0, 3.4, RED, BRASS)
 
 
 @picture("asset/cmenemy/ZAKO_UTURN_1.png", 48, 48)
 @contoured
 def whirligig(c):
-    """Three sickle legs round an eye; it is always spinning."""
+    """Three long sickles round an eye, with the sky between them; it is always spinning."""
     for _ in c.around(3):
-        c.leg([(4, 5), (10, 11), (18, 8)], 3.4, GUNMETAL)
+        c.leg([(3, 5), (7, 10), (13, 9)], 2.6, GUNMETAL)
     for _ in c.around(3):
-        c.plate("M5,-12 Q-2,-25 -15,-17.5 Q-7,-18 -6,-10", BONE)
-        c.plate("M11,-2 Q13,-17 -1,-20 L1,-15 L-4,-14 L-3,-5", COPPER)
-        c.seam(curve((7.5, -12), (4, -11), (2, -8)), COPPER)
-    c.plate(star(0, 0, 10, 8.4, 9), STEEL)
-    c.eye(0, 0, 4.8, GREEN)
+        sickle = limb(curve((4, -7), (-2, -17), (-13, -20), (-21, -14)), [6.5, 5, 3, 0])
+        c.plate(sickle, COPPER)
+        c.plate(limb(curve((2, -9), (-3, -16.5), (-12, -19)), [2.2, 1.6, 0]), BONE)
+    c.plate(star(0, 0, 9, 7.6, 9), STEEL)
+    c.eye(0, 0, 4.4, GREEN)
 
 
 @picture("asset/cmenemy/ZAKO_BULLET_DEST.png", 44, 44)

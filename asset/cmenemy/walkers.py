@@ -13,16 +13,16 @@ def flea_forelegs(c):
 
 @picture("asset/cmenemy/ZAKO_JUMPER_1/parts2.png", 56, 52)
 def flea(c):
-    """The mortar on its back points up and to the left, where it fires."""
-    for x, y, angle in ((4, -16, -55), (11, -13, -35), (16, -7, -15)):
-        c.plate(blade((x, y), polar(10, angle, (x, y)), 4), BONE)
-    c.segments(curve((-5, -3), (7, -3), (18, 5)), [25, 27, 11], 4, OLIVE)
-    barrel(c, (-3, -3), (-19, -19), 8)
-    c.plate(blade((-15, 7), (-22, 15), 5, 1.5), BONE)
-    c.plate(ellipse(-12, 3, 8.5, 7.5), GUNMETAL)
-    c.plate("M-23,3 Q-19,-8 -6,-11 L2,-10 L-1,-3 L-3,6 Q-10,-5 -23,3", BRASS)
-    c.rivets([(-9, -7), (-3, -7)], 2)
-    c.eye(-13, 4, 3.8)
+    """A high, spined arch of a back; the long mortar on it points up and to the left, where it fires."""
+    for x, y, angle, length in ((-2, -13, -75, 11), (6, -14, -55, 12), (13, -10, -30, 11), (17, -3, -5, 9)):
+        c.plate(blade((x, y), polar(length, angle, (x, y)), 4.2), BONE)
+    c.segments(curve((-6, 1), (2, -7), (12, -5), (18, 4)), [17, 21, 15, 7], 4, OLIVE)
+    barrel(c, (-4, -3), (-22, -21), 7)
+    c.plate(blade((-14, 7), (-21, 15), 4.5, 1.5), BONE)
+    c.plate(ellipse(-12, 4, 7, 6.5), GUNMETAL)
+    c.plate("M-21,4 Q-18,-6 -7,-9 L0,-8 L-2,-2 L-4,6 Q-10,-3 -21,4", BRASS)
+    c.rivets([(-9, -6), (-4, -6)], 2)
+    c.eye(-13, 4, 3.4)
 
 
 @picture("asset/cmenemy/ZAKO_JUMPER_1/parts3.png", 44, 16)
