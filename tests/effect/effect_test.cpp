@@ -1,5 +1,7 @@
 #include "tests/support/game.hpp"
 
+#include <set>
+
 namespace ombrax::test {
 namespace {
 
@@ -86,6 +88,29 @@ TEST(Effects, ExplosionsPlayTheEndOfTheSheetTwoFramesEach) {
     stage.show(EXPLOSION_ZAKO_2, {.nosound = true});
     stage.show(EXPLOSION_ZAKO_1, {.isGround = true});
     EXPECT_EQ(stage.app.se.queue(), std::vector{SEType::BOMB_3});
+}
+
+TEST(Effects, ExplosionsHideWhatLiesBeneathOnlyBrieflyAndEachLooksItsOwnWay) {
+    Stage stage;
+    for (const EffectType type : {EXPLOSION_ZAKO_1, EXPLOSION_ZAKO_2, EXPLOSION_ZAKO_3}) {
+        SCOPED_TRACE(nameOf(ObjectType(type)));
+        GameObject& explosion = stage.show(type);
+        const Node& fire = *explosion.firstChild();
+        int covering = 0;
+        for (int renders = 0; !explosion.set.removed; ++renders) {
+            explosion.render({});
+            if (fire.alpha > 0.5) ++covering;
+        }
+        EXPECT_LE(covering, 8) << "an eighth of a second at most";
+        EXPECT_NEAR(fire.alpha, 0, 0.01);
+    }
+
+    std::set<std::tuple<double, int, int>> looks;
+    for (int i = 0; i < 8; ++i) {
+        const Node& fire = *stage.show(EXPLOSION_ZAKO_1).firstChild();
+        looks.emplace(fire.xScale, fire.fillColor.g, fire.fillColor.b);
+    }
+    EXPECT_GE(looks.size(), 6U);
 }
 
 TEST(Effects, LowQualitySparesOnlyTheSparks) {

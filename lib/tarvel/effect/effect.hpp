@@ -43,7 +43,9 @@ protected:
     int frames = 0;
 };
 
-// Plays the last frames of the explosion sheet, two game frames each: all fifteen in a life of 30.
+// Plays the last frames of the explosion sheet, two game frames each: all fifteen in a life of 30. Each blast is drawn
+// a little larger or smaller, turned and tinted its own way. Its fire hides what lies beneath only while it is young,
+// then thins, and a veil of smoke rises from it and fades.
 class Explosion : public Effect {
 public:
     Explosion(World& world, Point at, int life, double scale, std::optional<SEType> sound);
@@ -52,6 +54,17 @@ protected:
     void step(Scroll scroll) override;
 
     Sprite& img;
+
+private:
+    // The renders that the fire covers fully, and those in which it thins to a veil.
+    static constexpr int FULL = 4;
+    static constexpr int THINNING = 6;
+    static constexpr double VEIL = 0.35;
+
+    void thin();
+
+    Sprite& smoke_;
+    double smokeScale_;
 };
 
 [[nodiscard]] inline std::optional<SEType> unlessMuted(const Param& param, SEType sound) {
