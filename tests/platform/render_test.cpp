@@ -298,6 +298,16 @@ TEST_F(Render, TextFillsItsBoundsAndIsEquallyCrispAtAnyOffset) {
     EXPECT_TRUE(headless.capture().pixels == frame.pixels);
 }
 
+// A character that the font lacks draws as nothing: the pop-up's "NONE" did so once.
+TEST_F(Render, TheNumberFontDrawsEveryCharacterThatTheScreensWrite) {
+    auto& text = stage.add<Text>(headless.assets.font("Ombrax", 60), "");
+    text.setPosition({240, 160});
+    for (const char character : std::string_view("0123456789.x-NOE")) {
+        text.setText(std::string(1, character));
+        EXPECT_GT(std::ranges::count(headless.capture().pixels, 0xFFFFFFFF), 40) << character;
+    }
+}
+
 TEST(Viewport, StripsBesideTheContentAreaAreDrawnAndTouched) {
     Headless headless({480, 320, -44, 0});
     headless.display.stage.add<Rect>(Box{-44, 0, 0, 320}, Color{255, 0, 0});
