@@ -3,6 +3,7 @@
 
 #include "config.hpp"
 #include "lib/util/setup.hpp"
+#include "platform/chrome.hpp"
 #include "platform/display.hpp"
 #include "platform/options.hpp"
 #include "services/replayserver.hpp"
@@ -14,7 +15,7 @@ namespace ombrax {
 inline constexpr platform::Viewport VIEWPORT{config::contentWidth, config::contentHeight};
 
 // In the first window their plain files already give a texel to each pixel, and they neither turn nor zoom for long.
-inline constexpr std::string_view HALF_SCALE_PICTURES[] = {"asset_ui/", "asset_gameui/"};
+inline constexpr std::string_view HALF_SCALE_PICTURES[] = {"asset_ui/", "asset_gameui/", platform::chrome::PICTURES};
 
 // The names that a settings file may hold.
 [[nodiscard]] std::span<const platform::KnownSetting> knownSettings();

@@ -1,40 +1,63 @@
 #include "platform/chrome.hpp"
 
+#include "platform/assets.hpp"
 #include "platform/display.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace platform::chrome {
 namespace {
 
 constexpr Color SHADE{2, 4, 14, 160};
-constexpr Color PLATE_TOP{24, 36, 78, 250};
-constexpr Color PLATE_BOTTOM{8, 12, 34, 250};
-constexpr Color KEY_TOP{48, 72, 136};
-constexpr Color KEY_BOTTOM{24, 38, 86};
 
-// A shaded plate with a hairline edge.
-void addPlate(Group& group, Box box, Color top, Color bottom) {
-    group.add<Rect>(box, top).setGradient(bottom);
-    group.add<Line>(box, EDGE);
+// In the pictures' units, twice the display's.
+constexpr SpriteSheet FRAME{.image = "chrome/frame.png",
+                            .sequence = "frame",
+                            .frameWidth = 48,
+                            .frameHeight = 48,
+                            .frameCount = 9,
+                            .columns = 3};
+constexpr double FRAME_MARGIN = 8;
+constexpr SpriteSheet KEY{
+    .image = "chrome/key.png", .sequence = "key", .frameWidth = 26, .frameHeight = 60, .frameCount = 3};
+
+// One slice of a sheet, stretched over the box.
+void addSlice(Group& group, Assets& assets, const SpriteSheet& sheet, int frame, Box box, double scale) {
+    auto& slice = group.add<Sprite>(assets, sheet);
+    slice.currentFrame = frame;
+    slice.setSize(box.width() / scale, box.height() / scale);
+    slice.setScale(scale);
+    slice.setReferencePoint(ReferencePoint::TopLeft);
+    slice.setPosition({box.l, box.t});
+}
+
+// A row of three slices, the middle one stretched: the key, or a band of the frame.
+void addRow(Group& group, Assets& assets, const SpriteSheet& sheet, int firstFrame, double top, double bottom,
+            std::array<double, 4> xs, double scale) {
+    for (int i = 0; i < 3; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        addSlice(group, assets, sheet, firstFrame + i, {xs[at], top, xs[at + 1], bottom}, scale);
+    }
 }
 
 } // namespace
 
-void addFrame(Group& group, Box box) {
-    constexpr int GLOW_RINGS = 6;
-    constexpr double BRACKET = 9;
-    for (int ring = 1; ring <= GLOW_RINGS; ++ring) {
-        auto& glow = group.add<Line>(Box{box.l - ring, box.t - ring, box.r + ring, box.b + ring}, EDGE);
-        glow.alpha = 0.36 / (1 + ring * ring * 0.4);
+void addFrame(Assets& assets, Group& group, Box box) {
+    constexpr double SCALE = 0.5;
+    const double margin = FRAME_MARGIN * SCALE;
+    const double corner = FRAME.frameWidth * SCALE;
+    const Box outer{box.l - margin, box.t - margin, box.r + margin, box.b + margin};
+    const std::array xs{outer.l, outer.l + corner, outer.r - corner, outer.r};
+    const std::array ys{outer.t, outer.t + corner, outer.b - corner, outer.b};
+    for (int row = 0; row < 3; ++row) {
+        const auto at = static_cast<std::size_t>(row);
+        addRow(group, assets, FRAME, 1 + 3 * row, ys[at], ys[at + 1], xs, SCALE);
     }
-    addPlate(group, box, PLATE_TOP, PLATE_BOTTOM);
-    for (const double x : {box.l, box.r}) {
-        for (const double y : {box.t, box.b}) {
-            const Point alongTop{x == box.l ? x + BRACKET : x - BRACKET, y};
-            const Point alongSide{x, y == box.t ? y + BRACKET : y - BRACKET};
-            group.add<Line>(std::vector<Point>{alongTop, {x, y}, alongSide}, INK, 2);
-        }
+    for (const double y : {box.t, box.b}) {
+        auto& jewel = group.add<Image>(assets.picture("chrome/jewel.png"));
+        jewel.setScale(SCALE);
+        jewel.setPosition({box.center().x, y});
     }
 }
 
@@ -76,14 +99,19 @@ PushButton::PushButton(Display& display, std::function<void()> onRelease) {
     };
 }
 
-KeyButton::KeyButton(Display& display, const Font& font, std::string_view label, Box box,
-                     std::function<void()> onRelease)
+KeyButton::KeyButton(Display& display, Assets& assets, std::string_view label, Box box, std::function<void()> onRelease)
     : PushButton(display, std::move(onRelease)) {
-    addPlate(*this, box, KEY_TOP, KEY_BOTTOM);
-    light.add<Rect>(box, EDGE);
+    // The slices cover the box and no more, so that it is what takes the touch.
+    const double scale = box.height() / KEY.frameHeight;
+    const double point = std::min(KEY.frameWidth * scale, box.width() / 2);
+    const std::array xs{box.l, box.l + point, box.r - point, box.r};
+    addRow(*this, assets, KEY, 1, box.t, box.b, xs, scale);
+    addRow(light, assets, KEY, 1, box.t, box.b, xs, scale);
+    light.alpha = 0.6;
     insert(light);
+    const Font& font = assets.font("caption", std::min(15.0, box.height() * 0.5));
     auto& caption = addLabel(*this, font, label, INK, box.center(), ReferencePoint::Center);
-    caption.setScale(std::min(1.0, (box.width() - 8) / std::max(caption.width(), 1.0)));
+    caption.setScale(std::min(1.0, (box.width() - 2 * point) / std::max(caption.width(), 1.0)));
 }
 
 } // namespace platform::chrome

@@ -1,4 +1,5 @@
-// The look that the platform's dialogs and views share: night-blue plates, pale ink, and their buttons.
+// The look that the platform's dialogs and views share: night-blue glass in a metal rim with gilded corners, pale
+// ink, and pointed keys. The pictures lie in the asset folder's "chrome/", and are drawn at half their size.
 #pragma once
 
 #include "platform/node.hpp"
@@ -6,8 +7,9 @@
 #include <optional>
 
 namespace platform {
+class Assets;
 class Display;
-}
+} // namespace platform
 
 namespace platform::chrome {
 
@@ -15,8 +17,10 @@ inline constexpr Color INK{179, 222, 255};
 inline constexpr Color EDGE{94, 127, 193};
 inline constexpr Color GOLD{255, 214, 128};
 
-// The plate of a dialog: a soft glow around it and a bright bracket at each corner.
-void addFrame(Group& group, Box box);
+inline constexpr std::string_view PICTURES = "chrome/";
+
+// An opaque pane that fills the box, in a rim that reaches a few units beyond it.
+void addFrame(Assets& assets, Group& group, Box box);
 
 Text& addLabel(Group& group, const Font& font, std::string_view text, Color color, Point at,
                ReferencePoint anchor = ReferencePoint::CenterLeft);
@@ -43,7 +47,7 @@ private:
 
 class KeyButton final : public PushButton {
 public:
-    KeyButton(Display& display, const Font& font, std::string_view label, Box box, std::function<void()> onRelease);
+    KeyButton(Display& display, Assets& assets, std::string_view label, Box box, std::function<void()> onRelease);
 };
 
 } // namespace platform::chrome

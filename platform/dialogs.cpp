@@ -20,7 +20,7 @@ public:
         : Backdrop(display, sink) {
         auto& frame = middle.add<Group>();
         addLines(assets.font("system-bold", 15), alert.title, WHITE, 2);
-        addLines(assets.font("system", 12), alert.message, INK, 10);
+        addLines(assets.font("system", 13), alert.message, INK, 10);
 
         // An alert without buttons could never be closed.
         const std::vector<std::string> labels = alert.buttons.empty() ? std::vector<std::string>{"OK"} : alert.buttons;
@@ -29,11 +29,10 @@ public:
         const double top = bottom_ + GAP / 2;
         double left = -(pitch * count - GAP) / 2;
         for (std::size_t i = 0; i < labels.size(); ++i, left += pitch) {
-            middle.add<KeyButton>(display, assets.font("system", 13), labels[i],
-                                  Box{left, top, left + pitch - GAP, top + BUTTON_HEIGHT},
+            middle.add<KeyButton>(display, assets, labels[i], Box{left, top, left + pitch - GAP, top + BUTTON_HEIGHT},
                                   [onChosen, i] { onChosen(i); });
         }
-        addFrame(frame, {-WIDTH / 2, 0, WIDTH / 2, top + BUTTON_HEIGHT + MARGIN});
+        addFrame(assets, frame, {-WIDTH / 2, 0, WIDTH / 2, top + BUTTON_HEIGHT + MARGIN});
 
         middle.setReferencePoint(ReferencePoint::Center);
         middle.setScale(0.92);
@@ -75,10 +74,10 @@ private:
 // A wheel of spokes with a light running round it.
 class ActivityIndicator : public Backdrop {
 public:
-    ActivityIndicator(Display& display, Node& sink, Scheduler& scheduler) : Backdrop(display, sink) {
+    ActivityIndicator(Display& display, Node& sink, Scheduler& scheduler, Assets& assets) : Backdrop(display, sink) {
         constexpr int SPOKES = 12;
         constexpr double SPOKE_ANGLE = 360.0 / SPOKES;
-        addFrame(middle, {-32, -32, 32, 32});
+        addFrame(assets, middle, {-32, -32, 32, 32});
         auto& wheel = middle.add<Group>();
         for (int i = 1; i <= SPOKES; ++i) {
             // Nested strokes soften the slanted edges.
@@ -168,7 +167,8 @@ const Alert* Dialogs::currentAlert() const {
 void Dialogs::setActivityIndicator(bool isShown) {
     if (isShown == isActivityIndicatorShown()) return;
     state_->indicator =
-        isShown ? std::make_unique<ActivityIndicator>(state_->display, state_->sink, state_->scheduler) : nullptr;
+        isShown ? std::make_unique<ActivityIndicator>(state_->display, state_->sink, state_->scheduler, state_->assets)
+                : nullptr;
     if (state_->view) state_->display.overlay.insert(*state_->view);
 }
 

@@ -15,11 +15,15 @@ using namespace chrome;
 using Row = TableView::Row;
 
 constexpr Box PANEL{-210, -143, 210, 143};
-constexpr Box TABLE{PANEL.l + 8, PANEL.t + 48, PANEL.r - 8, PANEL.b - 8};
-constexpr Box CLOSE_BUTTON{PANEL.r - 78, PANEL.t + 11, PANEL.r - 12, PANEL.t + 37};
+constexpr Box TABLE{PANEL.l + 8, PANEL.t + 54, PANEL.r - 8, PANEL.b - 8};
+constexpr Box CLOSE_BUTTON{PANEL.r - 100, PANEL.t + 12, PANEL.r - 12, PANEL.t + 42};
 constexpr double HEADER_LEFT = PANEL.l + 16;
 constexpr double NOTE_RIGHT = CLOSE_BUTTON.l - 14;
-constexpr Color DIM{118, 146, 192};
+constexpr Color DIM{130, 158, 204};
+constexpr Color HEADING{213, 236, 255};
+constexpr Color GILT{196, 128, 44};
+// The smallest text that reads at half scale.
+constexpr double SMALL = 13;
 constexpr Color LIT_ROW{94, 127, 193, 46};
 
 // A cut gem: gold once it is won, an empty socket before.
@@ -52,26 +56,34 @@ void drawScore(Assets& assets, const Row& row, const ScoreEntry& entry) {
     const bool isBest = row.index == 0;
     if (entry.isLatest) {
         row.background.fillColor = LIT_ROW;
-        addLabel(row.view, assets.font("system-bold", 9), "LATEST", GOLD, {212, y});
+        addLabel(row.view, assets.font("system-bold", SMALL), "LATEST", GOLD, {206, y});
     }
     if (isBest) addGem(row.view, {18, y}, 11, true);
     addLabel(row.view, assets.font("system-bold", 13), std::to_string(row.index + 1), isBest ? GOLD : DIM, {52, y},
              ReferencePoint::CenterRight);
     addLabel(row.view, assets.font("system-bold", 16), groupedDigits(entry.score), isBest ? GOLD : WHITE, {196, y},
              ReferencePoint::CenterRight);
-    addLabel(row.view, assets.font("system", 11), entry.date, INK, {row.width - 16, y}, ReferencePoint::CenterRight);
+    addLabel(row.view, assets.font("system", SMALL), entry.date, INK, {row.width - 12, y}, ReferencePoint::CenterRight);
 }
 
 void drawAchievement(Assets& assets, const Row& row, const AchievementEntry& entry) {
     constexpr double LEFT = 44;
     const bool isWon = entry.isCompleted;
     const double room = row.width - LEFT - 10;
-    const Font& titleFont = assets.font("system-bold", 13);
-    const Font& captionFont = assets.font("system", 10);
+    const Font& titleFont = assets.font("system-bold", 14);
+    const Font& captionFont = assets.font("system", SMALL);
+    constexpr double LINE = 17;
     if (isWon) row.background.fillColor = LIT_ROW;
     addGem(row.view, {22, row.height / 2}, 16, isWon);
-    addLabel(row.view, titleFont, fitText(titleFont, entry.listing.title, room), isWon ? WHITE : INK, {LEFT, 13});
-    addLabel(row.view, captionFont, fitText(captionFont, entry.listing.caption, room), isWon ? INK : DIM, {LEFT, 29});
+    // A caption takes two lines at most, and the rest of the row is shared out evenly above and below.
+    std::vector<std::string> lines = wrapText(captionFont, entry.listing.caption, room);
+    if (lines.size() > 2) {
+        lines.resize(2);
+        lines.back() = fitText(captionFont, lines.back() + "...", room);
+    }
+    double y = (row.height - LINE * static_cast<double>(lines.size() + 1)) / 2 + LINE / 2;
+    addLabel(row.view, titleFont, fitText(titleFont, entry.listing.title, room), isWon ? WHITE : INK, {LEFT, y});
+    for (const std::string& line : lines) addLabel(row.view, captionFont, line, isWon ? INK : DIM, {LEFT, y += LINE});
 }
 
 } // namespace
@@ -82,11 +94,11 @@ GameNetworkView::GameNetworkView(const Platform& platform, std::string_view titl
       table_(platform, {.width = TABLE.width(), .height = TABLE.height(), .rowHeight = rowHeight}) {
     sink_.swallowTouches();
     Group& panel = backdrop_.middle;
-    addFrame(panel, PANEL);
-    addLabel(panel, assets_.font("system-bold", 17), title, WHITE, {HEADER_LEFT, PANEL.t + 19});
-    addLabel(panel, assets_.font("system", 10), player, INK, {HEADER_LEFT, PANEL.t + 36});
-    panel.add<Rect>(Box{TABLE.l, TABLE.t - 1, TABLE.r, TABLE.t}, EDGE);
-    panel.add<KeyButton>(platform.display, assets_.font("system", 13), "Close", CLOSE_BUTTON, std::move(onClose));
+    addFrame(assets_, panel, PANEL);
+    addLabel(panel, assets_.font("caption", 18), title, HEADING, {HEADER_LEFT, PANEL.t + 20});
+    addLabel(panel, assets_.font("system", SMALL), player, INK, {HEADER_LEFT, PANEL.t + 40});
+    panel.add<Rect>(Box{TABLE.l, TABLE.t - 1.5, TABLE.r, TABLE.t - 0.5}, GILT);
+    panel.add<KeyButton>(platform.display, assets_, "Close", CLOSE_BUTTON, std::move(onClose));
     table_.setPosition({TABLE.l, TABLE.t});
     panel.insert(table_);
 
@@ -96,14 +108,14 @@ GameNetworkView::GameNetworkView(const Platform& platform, std::string_view titl
 
 GameNetworkView::GameNetworkView(const Platform& platform, std::string_view player, std::vector<ScoreEntry> scores,
                                  std::function<void()> onClose)
-    : GameNetworkView(platform, "Leaderboard", player, 31, std::move(onClose)) {
+    : GameNetworkView(platform, "Leaderboard", player, 34, std::move(onClose)) {
     Group& panel = backdrop_.middle;
-    addLabel(panel, assets_.font("system", 11), "All time", DIM, {NOTE_RIGHT, CLOSE_BUTTON.center().y},
+    addLabel(panel, assets_.font("system", SMALL), "All time", DIM, {NOTE_RIGHT, CLOSE_BUTTON.center().y},
              ReferencePoint::CenterRight);
     if (scores.empty()) {
         addGem(panel, {0, -12}, 24, false);
         addLabel(panel, assets_.font("system-bold", 14), "No scores yet", WHITE, {0, 28}, ReferencePoint::Center);
-        addLabel(panel, assets_.font("system", 11), "Play a game to its end, and your score is entered here.", INK,
+        addLabel(panel, assets_.font("system", SMALL), "Play a game to its end, and your score is entered here.", INK,
                  {0, 48}, ReferencePoint::Center);
     }
     const std::size_t count = scores.size();
@@ -113,10 +125,10 @@ GameNetworkView::GameNetworkView(const Platform& platform, std::string_view play
 
 GameNetworkView::GameNetworkView(const Platform& platform, std::string_view player,
                                  std::vector<AchievementEntry> achievements, std::function<void()> onClose)
-    : GameNetworkView(platform, "Achievements", player, 42, std::move(onClose)) {
+    : GameNetworkView(platform, "Achievements", player, 60, std::move(onClose)) {
     const std::size_t count = achievements.size();
     const auto won = std::ranges::count_if(achievements, &AchievementEntry::isCompleted);
-    addLabel(backdrop_.middle, assets_.font("system-bold", 13), std::to_string(won) + " of " + std::to_string(count),
+    addLabel(backdrop_.middle, assets_.font("system-bold", SMALL), std::to_string(won) + " of " + std::to_string(count),
              GOLD, {NOTE_RIGHT, CLOSE_BUTTON.center().y}, ReferencePoint::CenterRight);
     table_.setRows(count, [this, entries = std::move(achievements)](const Row& row) {
         drawAchievement(assets_, row, entries[row.index]);
@@ -125,17 +137,17 @@ GameNetworkView::GameNetworkView(const Platform& platform, std::string_view play
 
 UnlockBanner::UnlockBanner(const Platform& platform, const AchievementListing& listing, std::function<void()> onGone) {
     // From the display's bottom right corner: the one stretch of the border that holds no gauge or number.
-    constexpr Box PLATE{-126, -24, -3, -2};
-    constexpr double TEXT_LEFT = PLATE.l + 26;
+    constexpr Box PLATE{-182, -50, -6, -6};
+    constexpr double TEXT_LEFT = PLATE.l + 28;
     constexpr double SLIDE_TIME = 300;
     constexpr double STAY_TIME = 2500;
 
-    const Font& titleFont = platform.assets.font("system-bold", 10);
-    addFrame(*this, PLATE);
-    addGem(*this, {PLATE.l + 14, PLATE.center().y}, 9, true);
-    addLabel(*this, platform.assets.font("system", 7), "Achievement unlocked", INK, {TEXT_LEFT, PLATE.t + 6});
-    addLabel(*this, titleFont, fitText(titleFont, listing.title, PLATE.r - TEXT_LEFT - 6), WHITE,
-             {TEXT_LEFT, PLATE.t + 14.5});
+    const Font& titleFont = platform.assets.font("system-bold", 14);
+    addFrame(platform.assets, *this, PLATE);
+    addGem(*this, {PLATE.l + 15, PLATE.center().y}, 11, true);
+    addLabel(*this, platform.assets.font("system", SMALL), "Achievement unlocked", INK, {TEXT_LEFT, PLATE.t + 12});
+    addLabel(*this, titleFont, fitText(titleFont, listing.title, PLATE.r - TEXT_LEFT - 8), WHITE,
+             {TEXT_LEFT, PLATE.t + 31});
 
     const Box visible = platform.display.viewport.visible();
     const double hidden = visible.b - 2 * PLATE.t;

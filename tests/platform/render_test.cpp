@@ -1,5 +1,6 @@
 // Pixels from the real renderer, offscreen, at two pixels a unit.
 
+#include "platform/chrome.hpp"
 #include "platform/desktop/window.hpp"
 #include "platform/headless/headless.hpp"
 
@@ -296,6 +297,24 @@ TEST_F(Render, TextFillsItsBoundsAndIsEquallyCrispAtAnyOffset) {
 
     text.setPosition({100.2, 99.8});
     EXPECT_TRUE(headless.capture().pixels == frame.pixels);
+}
+
+// The menu's lettering once showed through the views of the game network.
+TEST_F(Render, APanelHidesWhatLiesBehindIt) {
+    std::filesystem::create_directory_symlink(assetFolder() + "/chrome", folder.path() + "/chrome");
+    constexpr Box PANEL{100, 60, 380, 260};
+    auto& behind = stage.add<Rect>(Box{0, 0, 480, 320}, WHITE);
+    chrome::addFrame(headless.assets, stage, PANEL);
+    const Bitmap overWhite = headless.capture();
+    behind.fillColor = Color{255, 0, 0};
+    const Bitmap overRed = headless.capture();
+    int differing = 0; // within the pane, clear of its cut corners
+    for (int y = 2 * static_cast<int>(PANEL.t) + 10; y < 2 * static_cast<int>(PANEL.b) - 10; ++y) {
+        for (int x = 2 * static_cast<int>(PANEL.l) + 10; x < 2 * static_cast<int>(PANEL.r) - 10; ++x)
+            differing += overWhite.at(x, y) != overRed.at(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(overWhite.at(2 * 90, 2 * 50), overRed.at(2 * 90, 2 * 50)); // beyond its rim
 }
 
 // A character that the font lacks draws as nothing: the pop-up's "NONE" did so once.

@@ -6,6 +6,7 @@
 #include "lib/tarvel/event/contentevent.hpp"
 #include "lib/tarvel/event/myshipevent.hpp"
 #include "lib/tarvel/sound/seplayer.hpp"
+#include "platform/chrome.hpp"
 #include "platform/scheduler.hpp"
 
 namespace ombrax {
@@ -42,6 +43,7 @@ constexpr std::string_view COMMON_PICTURES[] = {
     "asset_ui/title_pausemenu",
     "asset_ui/title_screenlayout",
     "asset_ui/title_stageclear",
+    platform::chrome::PICTURES, // an unlocked achievement's banner
 };
 
 void keepPicturesReady(platform::Assets& assets, const StageModule& stage) {
