@@ -31,6 +31,14 @@ def rim(c, outline, metal=ICE, width=2.4):
     c.line(outline, c.linear((0, top), (0, bottom), tones), width, closed=True)
 
 
+def gilt_corners(c, left, top, right, bottom, reach):
+    """A gold sliver along each corner of a pane, `reach` long each way."""
+    for x, across in ((left, -1), (right, 1)):
+        for y, down in ((top, -1), (bottom, 1)):
+            with c.at(x, y, scale=(across * reach / 40, down * reach / 40)):
+                c.plate([(-40, 0), (-10, 2.5), (2.5, -10), (0, -40), (-4, -12), (-12, -4)], GOLD)
+
+
 def glass(c, outline, tint=GLASS, opacity=0.94):
     """A pane lit from below, with a sheen on its upper half."""
     left, top, right, bottom = outline.bounds

@@ -22,12 +22,7 @@ def frame(c):
     pane_fill(c, pane, -reach, reach, mix(GLASS.dark, GLASS.mid, 0.5))
     c.line(box(-reach + 7, -reach + 7, 2 * reach - 14, 2 * reach - 14, 5), ICE.mid, 1, 0.4, closed=True)
     rim(c, pane, width=3)
-    for across in (1, -1):
-        for down in (1, -1):
-            with c.at(scale=(across, down)):
-                corner = reach
-                c.plate([(corner - 40, corner), (corner - 10, corner + 2.5), (corner + 2.5, corner - 10),
-                         (corner, corner - 40), (corner - 4, corner - 12), (corner - 12, corner - 4)], GOLD)
+    gilt_corners(c, -reach, -reach, reach, reach, 40)
 
 
 @picture("chrome/jewel.png", 32, 20)

@@ -6,6 +6,7 @@ from asset.cmbg._air import *
 from asset.cmbg._masonry import *
 from asset.cmmyship import _dragon as dragon
 from asset_ui import _serpent as serpent
+from asset_ui._frames import ICE, diamond, gilt_corners, rim
 
 WIDTH, HEIGHT = 1140, 720
 Y, X = np.mgrid[:HEIGHT, :WIDTH].astype(np.float32)
@@ -208,11 +209,22 @@ def digest(width, height):
 
 @painting("asset_ui/replay_bg.jpg", WIDTH, HEIGHT)
 def replay_list(width, height):
-    """Pale under the dark categories, and night under the white results, which begin 400 pixels into the content area."""
-    divide = (width - 960) // 2 + 400
+    """Two panes below the bar: frosted glass under the dark categories, and night under the white results, which
+    begin 400 pixels into the content area."""
+    left, top = (width - 960) // 2, (height - 640) // 2 + 88
+    divide = left + 400
     day = morning((300, 484))
     night = colourise(day[..., :3].mean(2) ** 2 * 0.62, NIGHT[:4])
     night = over(night, stars(smoothstep(460, 100, Y) * 0.5, 3),
                  thinned(tinted(layer(lambda c: flying_dragon(c, 850, 400, -10, 2.2)), NIGHT.light, 0.6), 0.25))
     scene = np.where((X < divide)[..., None], tinted(day, "#e6eefc", 0.74), night)
-    return dithered(tinted(scene, GOLD.light, abs(X - divide) < 1.5))
+
+    def frames(c):
+        for l, r in ((left + 4, divide - 4), (divide + 4, left + 956)):
+            pane = box(l, top + 4, r - l, 640 - 88 - 8, 10)
+            c.line(box(l + 7, top + 11, r - l - 14, 640 - 88 - 22, 6), ICE.mid, 1, 0.45, closed=True)
+            rim(c, pane, width=3)
+            gilt_corners(c, l, top + 4, r, top + 640 - 88 - 4, 44)
+            diamond(c, (l + r) / 2, top + 640 - 88 - 4, 7, CYAN, 1.6)
+
+    return dithered(over(scene, layer(frames)))

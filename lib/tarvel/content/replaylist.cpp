@@ -23,8 +23,11 @@ constexpr double BAR_HEIGHT = 44;
 constexpr double TEXT_LEFT = 20;
 constexpr double ARROW_ROOM = 30;
 constexpr Color TOUCHED_ROW{0, 110, 233};
-constexpr TableView::Layout CATEGORY_TABLE{.width = 200, .height = 276, .rowHeight = 40, .bottomMargin = 16};
-constexpr TableView::Layout RESULT_TABLE{.width = 280, .height = 276, .rowHeight = 50, .bottomMargin = 16};
+// The rows lie on the two panes of the background: frosted glass and night.
+constexpr TableView::Layout CATEGORY_TABLE{
+    .width = 200, .height = 276, .rowHeight = 40, .bottomMargin = 16, .lineColor = {94, 127, 193, 110}};
+constexpr TableView::Layout RESULT_TABLE{
+    .width = 280, .height = 276, .rowHeight = 50, .bottomMargin = 16, .lineColor = {255, 214, 128, 60}};
 
 class ReplayList final : public Content {
 public:
