@@ -53,6 +53,7 @@ endforeach()
 
 if(NOT OMBRAX_SANITIZE)
     add_test(NAME Bench.Runs COMMAND ombrax-bench --short)
+    add_test(NAME Bench.RunsPaced COMMAND ombrax-bench --short --window)
 endif()
 
 if(TARGET ombrax-fuzz)

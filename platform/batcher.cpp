@@ -23,7 +23,7 @@ void Batcher::begin(Box target) {
     covered_.clear();
 }
 
-void Batcher::add(const Quad& quad, Box bounds, const Paint& paint) {
+void Batcher::add(const Quad& quad, Box bounds, const Paint& paint, bool isSharp) {
     trace(quad, bounds);
     std::size_t chosen = batches_.size();
     for (std::size_t batch = batches_.size(); batch-- > 0;) {
@@ -36,6 +36,7 @@ void Batcher::add(const Quad& quad, Box bounds, const Paint& paint) {
     }
     for (std::size_t row = firstRow_; row <= lastRow_; ++row) covered_[chosen][row] |= footprint_[row];
     batches_[chosen].vertexCount += TRIANGLES.size();
+    batches_[chosen].isSharp = batches_[chosen].isSharp && isSharp;
     entries_.push_back({quad, chosen});
 }
 

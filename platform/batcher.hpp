@@ -16,6 +16,8 @@ struct Vertex {
     float x, y;
     std::uint8_t r, g, b, a;
     float u, v;
+
+    friend constexpr bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 using Quad = std::array<Vertex, 4>; // top left, top right, bottom left, bottom right
@@ -36,6 +38,9 @@ struct Batch {
     Paint paint;
     std::size_t firstVertex = 0;
     std::size_t vertexCount = 0; // three a triangle
+    bool isSharp = true;         // each quad gives a texel to each pixel, so that filtering would change nothing
+
+    friend constexpr bool operator==(const Batch&, const Batch&) = default;
 };
 
 // A quad joins an earlier batch of its paint when nothing that it would then pass under touches it, so the pixels are
@@ -44,7 +49,7 @@ class Batcher {
 public:
     void begin(Box target);
     // `bounds` are the pixels that the quad may touch, within the target.
-    void add(const Quad& quad, Box bounds, const Paint& paint);
+    void add(const Quad& quad, Box bounds, const Paint& paint, bool isSharp = false);
     void end();
 
     [[nodiscard]] const std::vector<Vertex>& vertices() const { return vertices_; }

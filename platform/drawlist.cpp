@@ -104,6 +104,19 @@ Box texelsOf(const Image& image, const Region& region, const Corners& corners, b
     return texels;
 }
 
+// Whether the centre of every pixel falls on the centre of a texel, so that filtering has nothing to blend.
+bool isTexelForPixel(const Corners& corners, Box texels) {
+    constexpr double TOLERANCE = 1.0 / 512; // of a texel
+    const auto isWhole = [](double value) { return std::abs(value - std::round(value)) < TOLERANCE; };
+    const auto isAligned = [&](double from, double to, double low, double high) {
+        const double step = to > from ? 1 : -1; // a mirrored picture steps back through its texels
+        return std::abs(high - low - step * (to - from)) < TOLERANCE && isWhole(low - step * from);
+    };
+    return corners[0].y == corners[1].y && corners[0].x == corners[2].x &&
+           isAligned(corners[0].x, corners[1].x, texels.l, texels.r) &&
+           isAligned(corners[0].y, corners[2].y, texels.t, texels.b);
+}
+
 // Where a part of a box falls, when the whole box falls on these corners.
 Corners cornersOfPart(Box part, Box whole, const Corners& corners) {
     if (part == whole) return corners;
@@ -156,7 +169,7 @@ private:
         const Corners kept = cornersOfPart(texels, shown, corners);
         setPaint(region.page, context, region.isOpaque && context.tint.a == 1 && area >= LARGE_AREA);
         if (region.inked.empty() || texels != region.texels || !context.toPixels.isUpright()) {
-            addQuad(kept, coordinatesOf(texels, region), context, context.tint);
+            addQuad(kept, coordinatesOf(texels, region), context, context.tint, isTexelForPixel(kept, texels));
         } else {
             addInkedParts(region, kept, context);
         }
@@ -167,8 +180,9 @@ private:
         const Transform toPage{.origin = {region.texels.l, region.texels.t}};
         for (const Box& part : region.inked) {
             const Box texels = toPage.apply(part);
-            addQuad(cornersOfPart(texels, region.texels, corners), coordinatesOf(texels, region), context,
-                    context.tint);
+            const Corners partCorners = cornersOfPart(texels, region.texels, corners);
+            addQuad(partCorners, coordinatesOf(texels, region), context, context.tint,
+                    isTexelForPixel(partCorners, texels));
         }
     }
 
@@ -208,7 +222,7 @@ private:
         const Corners corners = mapped(cornersOf(ink), texelsToPixels);
         if (!hasArea(texels)) return;
         setPaint(glyph.region.page, context, false);
-        addQuad(corners, coordinatesOf(texels, glyph.region), context, context.tint);
+        addQuad(corners, coordinatesOf(texels, glyph.region), context, context.tint, isTexelForPixel(corners, texels));
     }
 
     // Strokes meet in mitres, so that a translucent line is nowhere drawn twice. Open ends are square.
@@ -243,7 +257,7 @@ private:
         const int page = isLarge ? Paint::NO_PAGE : paint_.page;
         const Point white = page == Paint::NO_PAGE ? Point{} : textures_.white(page);
         setPaint(page, context, page == Paint::NO_PAGE && context.tint.a == 1 && bottom.a == 1);
-        addQuad(corners, {white.x, white.y, white.x, white.y}, context, bottom);
+        addQuad(corners, {white.x, white.y, white.x, white.y}, context, bottom, true);
     }
 
     // Of the upright box around the corners; 0 also when they are not numbers.
@@ -263,8 +277,8 @@ private:
         paint_ = {page, blend, context.clip};
     }
 
-    // Shades from the context's tint at the top to `bottom`.
-    void addQuad(const Corners& corners, Box coordinates, const Context& context, Tint bottom) {
+    // Shades from the context's tint at the top to `bottom`. A sharp quad may be drawn without filtering.
+    void addQuad(const Corners& corners, Box coordinates, const Context& context, Tint bottom, bool isSharp) {
         const Box inView = intersect(boundsOf(corners), context.clip);
         if (!hasArea(inView)) return;
         const Vertex upper = colored(context.tint, context.blendMode);
@@ -277,7 +291,7 @@ private:
             quad[i].u = static_cast<float>(uv[i].x);
             quad[i].v = static_cast<float>(uv[i].y);
         }
-        batcher_.add(quad, inView, paint_);
+        batcher_.add(quad, inView, paint_, isSharp);
     }
 
     Batcher& batcher_;
@@ -287,7 +301,7 @@ private:
 
 } // namespace
 
-void DrawList::build(const Display& display, Box target, TextureSource& textures) {
+bool DrawList::build(const Display& display, Box target, TextureSource& textures) {
     const Box visible = display.viewport.visible();
     const double scale = std::max(target.width() / visible.width(), target.height() / visible.height());
     const Point origin = Point{target.l, target.t} - scaled({visible.l, visible.t}, scale);
@@ -297,6 +311,12 @@ void DrawList::build(const Display& display, Box target, TextureSource& textures
     builder.add(display.stage, root);
     builder.add(display.overlay, root);
     batcher_.end();
+    const bool hasChanged = batcher_.vertices() != lastVertices_ || batcher_.batches() != lastBatches_;
+    if (hasChanged) {
+        lastVertices_ = batcher_.vertices();
+        lastBatches_ = batcher_.batches();
+    }
+    return hasChanged;
 }
 
 } // namespace platform

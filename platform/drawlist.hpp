@@ -39,14 +39,17 @@ public:
 // Keeps its memory from frame to frame.
 class DrawList {
 public:
-    // Scales the display's visible area to fill `target`, a box of whole pixels of about its shape.
-    void build(const Display& display, Box target, TextureSource& textures);
+    // Scales the display's visible area to fill `target`, a box of whole pixels of about its shape. Returns whether
+    // the batches differ from those of the build before.
+    bool build(const Display& display, Box target, TextureSource& textures);
 
     [[nodiscard]] const std::vector<Vertex>& vertices() const { return batcher_.vertices(); }
     [[nodiscard]] const std::vector<Batch>& batches() const { return batcher_.batches(); }
 
 private:
     Batcher batcher_;
+    std::vector<Vertex> lastVertices_;
+    std::vector<Batch> lastBatches_;
 };
 
 } // namespace platform

@@ -48,9 +48,9 @@ struct Desktop::Host {
         SDL_StopTextInput(); // or an input method would take Space
     }
 
-    void run() {
+    void run(const std::function<bool()>& isDone) {
         system.onSystemEvent.emit(SystemEvent::ApplicationStart);
-        while (!system.hasExited()) {
+        while (!system.hasExited() && !(isDone && isDone())) {
             if (isSuspended) {
                 SDL_WaitEvent(nullptr);
             } else {
@@ -60,9 +60,14 @@ struct Desktop::Host {
             for (int frames = isSuspended ? 0 : pacer.takeFrames(now()); frames > 0 && !system.hasExited(); --frames) {
                 advance();
             }
-            window.draw();
-            window.present();
-            pacer.presented(now(), window.refreshRate());
+            // A frame like the one on screen is not drawn again: filling pixels is most of what a software renderer
+            // does.
+            window.build();
+            if (window.isStale()) {
+                window.submit();
+                window.present();
+                pacer.presented(now(), window.refreshRate());
+            }
         }
         system.onSystemEvent.emit(SystemEvent::ApplicationExit);
     }
@@ -95,6 +100,7 @@ struct Desktop::Host {
     }
 
     void handle(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) window.invalidate();
         if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) suspend();
         if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) resume();
     }
@@ -201,8 +207,8 @@ Platform& Desktop::platform() {
     return host_->platform;
 }
 
-void Desktop::run() {
-    host_->run();
+void Desktop::run(const std::function<bool()>& isDone) {
+    host_->run(isDone);
 }
 
 void Desktop::advance() {

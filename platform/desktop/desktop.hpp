@@ -5,6 +5,8 @@
 #include "platform/display.hpp"
 #include "platform/platform.hpp"
 
+#include <functional>
+
 namespace platform {
 
 class Window;
@@ -35,8 +37,8 @@ public:
 
     [[nodiscard]] Platform& platform();
 
-    // Until the window is closed or the application ends itself.
-    void run();
+    // Until the window is closed or the application ends itself, or `isDone`, asked before each frame, says so.
+    void run(const std::function<bool()>& isDone = {});
 
     // For a host that keeps its own time: one display frame, undrawn, and what to draw it in.
     void advance();

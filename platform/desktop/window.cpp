@@ -116,14 +116,15 @@ Window::~Window() = default;
 
 void Window::build() {
     if (density_ != density()) reloadTextures();
-    drawList_.build(display_, target(), textures_);
+    if (drawList_.build(display_, target(), textures_)) isStale_ = true;
 }
 
 void Window::submit() {
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
-    for (const auto& [paint, firstVertex, vertexCount] : drawList_.batches()) {
+    for (const auto& [paint, firstVertex, vertexCount, isSharp] : drawList_.batches()) {
+        filter(paint.page, isSharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         const SDL_Rect clip{static_cast<int>(paint.clip.l), static_cast<int>(paint.clip.t),
                             static_cast<int>(paint.clip.width()), static_cast<int>(paint.clip.height())};
         SDL_RenderSetClipRect(renderer, &clip);
@@ -131,6 +132,16 @@ void Window::submit() {
                       textures_.texture(paint.page), paint.blend);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    isStale_ = false;
+}
+
+// Nearest is the cheaper for a software renderer, and gives the same pixels where each texel lands on one.
+void Window::filter(int page, SDL_ScaleMode mode) {
+    SDL_Texture* texture = textures_.texture(page);
+    SDL_ScaleMode current = mode;
+    if (!texture || SDL_GetTextureScaleMode(texture, &current) != 0 || current == mode) return;
+    SDL_RenderFlush(renderer_.get()); // the change is not queued with the draws
+    SDL_SetTextureScaleMode(texture, mode);
 }
 
 void Window::present() {
@@ -189,6 +200,7 @@ Density Window::density() const {
 }
 
 void Window::reloadTextures() {
+    isStale_ = true;
     density_ = density();
     textures_.clear();
     rehearse(*renderer_);

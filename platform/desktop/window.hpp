@@ -26,6 +26,10 @@ public:
     void build();
     void submit();
     void draw() { build(), submit(); }
+    // Whether submitting the last build would draw other pixels than were last submitted.
+    [[nodiscard]] bool isStale() const { return isStale_; }
+    // For when the window's pixels were lost, or are to be drawn again for any other reason.
+    void invalidate() { isStale_ = true; }
 
     void present();
     // What was drawn and not yet presented.
@@ -47,6 +51,7 @@ private:
     [[nodiscard]] Box target() const;
     [[nodiscard]] Density density() const;
     void reloadTextures();
+    void filter(int page, SDL_ScaleMode mode);
 
     const Display& display_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
@@ -55,6 +60,7 @@ private:
     Density density_; // of the textures
     Handle keepingReady_;
     DrawList drawList_;
+    bool isStale_ = true;
 };
 
 } // namespace platform

@@ -201,6 +201,93 @@ TEST_F(Render, ABusyFrameIsOneBatchOfOnlyWhatIsInView) {
     EXPECT_EQ(headless.window().drawList().vertices().size(), 400U * 6);
 }
 
+// The desktop draws a frame only when it is stale, so whatever would change a pixel must make it so.
+TEST_F(Render, AFrameIsStaleExactlyWhenItsPixelsWouldChange) {
+    paint("dot.png", 16, 16, {RED});
+    Image& dot = show(stage, "dot.png", {50, 50});
+    Window& window = headless.window();
+    const auto isStaleAfter = [&](const std::function<void()>& change) {
+        change();
+        window.build();
+        const bool isStale = window.isStale();
+        window.submit();
+        return isStale;
+    };
+    EXPECT_TRUE(isStaleAfter([] {})) << "the first frame";
+    EXPECT_FALSE(isStaleAfter([] {}));
+    EXPECT_FALSE(isStaleAfter([&] { dot.x = 50; })) << "the same place";
+    EXPECT_FALSE(isStaleAfter([&] { stage.add<Group>(); })) << "an empty group";
+    EXPECT_FALSE(isStaleAfter([&] { show(stage, "dot.png", {600, 50}); })) << "out of view";
+    EXPECT_TRUE(isStaleAfter([&] { dot.x = 50.25; }));
+    EXPECT_TRUE(isStaleAfter([&] { dot.alpha = 0.5; }));
+    EXPECT_TRUE(isStaleAfter([&] { dot.fillColor = {0, 0, 255}; }));
+    EXPECT_TRUE(isStaleAfter([&] { stage.add<Rect>(4, 4, WHITE); }));
+    EXPECT_TRUE(isStaleAfter([&] { window.invalidate(); }));
+    EXPECT_FALSE(isStaleAfter([] {}));
+}
+
+// A sharp batch is drawn without filtering, which must then change no pixel.
+TEST_F(Render, OnlyWhatLandsTexelForPixelIsSharp) {
+    paint("dot.png", 16, 16, {RED, GREEN});
+    struct Case {
+        const char* what;
+        std::function<void(Group&)> show;
+        bool isSharp;
+    };
+    const auto showHalf = [&](Group& group, Point at) -> Image& {
+        Image& image = show(group, "dot.png", at);
+        image.setScale(0.5); // a texel to a pixel, at two pixels a unit
+        return image;
+    };
+    const Case cases[] = {
+        {"in place",
+         [&](Group& group) {
+             showHalf(group, {50, 50});
+         },
+         true},
+        {"on half a unit",
+         [&](Group& group) {
+             showHalf(group, {50.5, 50.5});
+         },
+         true},
+        {"mirrored",
+         [&](Group& group) {
+             showHalf(group, {50, 50}).xScale = -0.5;
+         },
+         true},
+        {"between pixels",
+         [&](Group& group) {
+             showHalf(group, {50.25, 50});
+         },
+         false},
+        {"at its size in units",
+         [&](Group& group) {
+             show(group, "dot.png", {50, 50});
+         },
+         false},
+        {"turned",
+         [&](Group& group) {
+             showHalf(group, {50, 50}).rotation = 90;
+         },
+         false},
+        {"text",
+         [&](Group& group) {
+             group.add<Text>(headless.assets.font("system", 10), "Ab").setPosition({9, 9});
+         },
+         true},
+        {"a shape", [&](Group& group) { group.add<Rect>(4, 4, WHITE).rotation = 30; }, true},
+    };
+    for (const Case& c : cases) {
+        auto& group = stage.add<Group>();
+        c.show(group);
+        headless.window().build();
+        const std::vector<Batch>& batches = headless.window().drawList().batches();
+        ASSERT_EQ(batches.size(), 1U) << c.what;
+        EXPECT_EQ(batches[0].isSharp, c.isSharp) << c.what;
+        group.isVisible = false;
+    }
+}
+
 TEST_F(Render, BlendsThatTakeTurnsShareBatchesOnlyWhereTheOrderCannotShow) {
     paint("bar.png", 60, 4, {0xFF808080});
     const auto addPair = [&](Point at, double rotation) {

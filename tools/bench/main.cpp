@@ -26,9 +26,10 @@ namespace {
 using namespace bench;
 using namespace ombrax;
 
-constexpr const char* USAGE = R"(usage: ombrax-bench [--short] [REPLAY]
+constexpr const char* USAGE = R"(usage: ombrax-bench [--short] [--window] [REPLAY]
   REPLAY    a whole recorded game (default: tests/replays/insane.json)
   --short   few samples of everything: shows that the benchmark works, not how fast the game is
+  --window  only the processor's share in the game's own paced loop, which wants a real window (tools/bench/window)
 The windows open offscreen unless SDL_VIDEODRIVER says otherwise.)";
 
 struct Plan {
@@ -38,13 +39,26 @@ struct Plan {
     int drawEvery = 1;
     int crowdFrames = 300;
     int uploads = 5;
+    int pacedRounds = 3;
+    int pacedFrames = 600;
+    bool isPacedOnly = false;
 };
 
 Plan readPlan(std::span<char*> arguments) {
     Plan plan;
     for (const std::string_view argument : arguments) {
         if (argument == "--short") {
-            plan = {.replay = plan.replay, .games = 2, .launches = 1, .drawEvery = 500, .crowdFrames = 6, .uploads = 1};
+            plan = {.replay = plan.replay,
+                    .games = 2,
+                    .launches = 1,
+                    .drawEvery = 500,
+                    .crowdFrames = 6,
+                    .uploads = 1,
+                    .pacedRounds = 1,
+                    .pacedFrames = 10,
+                    .isPacedOnly = plan.isPacedOnly};
+        } else if (argument == "--window") {
+            plan.isPacedOnly = true;
         } else if (argument.starts_with('-')) {
             throw std::runtime_error(USAGE);
         } else {
@@ -293,12 +307,33 @@ void measureWindows(const Plan& plan) {
     printAtMost("  above the bare window", peak - bare.median("peakMemory"), "MiB", 70);
 }
 
+// In rounds, each of which starts the game anew: the processor's share is much what the software renderer takes.
+void measurePaced(const Plan& plan) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const platform::TemporaryFolder data;
+    Samples paced;
+    for (int round = 0; round < plan.pacedRounds; ++round) {
+        runWindow({"ombrax-bench-game", data.path(), "--paced", plan.replay, std::to_string(plan.pacedFrames)}, paced);
+    }
+    const std::string where = std::string(" in a window (") + std::getenv("SDL_VIDEODRIVER") + "), % of a core";
+    printAtMost("processor, title" + where, paced.median("titleProcessor"), "%", 30);
+    printAtMost("processor, main menu" + where, paced.median("menuProcessor"), "%", 30);
+    printAtMost("processor, play" + where, paced.median("playProcessor"), "%", 70);
+    print("interval between frames in play, 99th percentile", paced.at("playInterval", 99), "ms");
+    printAtMost("interval between frames in play, longest", paced.most("playInterval"), "ms", 25);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
         const Plan plan = readPlan({argv + 1, argv + argc});
+        if (plan.isPacedOnly) {
+            measurePaced(plan);
+            return EXIT_SUCCESS;
+        }
         measureHeadless(plan);
         for (const int count : {500, 5000}) measureCrowd(plan, count);
         measureUploads(plan);
