@@ -77,22 +77,42 @@ def close(c):
         c.line([(0, 0), (14, 0)], ICE.light, 5)
 
 
-@picture("asset_ui/button_pause.png", 80, 80)
-@picture("asset_gameui/button_pause.png", 80, 80)
-def pause(c):
-    medallion(c, 33)
+def pause_mark(c):
     for x in (-12, 4):
         c.fill(box(x, -13, 8, 26, 1.5), WHITE)
 
 
+@picture("asset_ui/button_pause.png", 80, 80)
+def pause(c):
+    medallion(c, 33)
+    pause_mark(c)
+
+
+# The touch buttons lie over the play, so they are rings that the action shows through, and light up when held.
+def ring(c, radius, metal=ICE, veil=0.18):
+    c.fill(ellipse(0, 0, radius), GLASS.deep, veil)
+    c.line(ellipse(0, 0, radius * 0.84), metal.mid, 0.9, 0.3, closed=True)
+    rim(c, ellipse(0, 0, radius), metal, 2)
+
+
+@picture("asset_gameui/button_pause.png", 80, 80)
+def pause_in_play(c):
+    ring(c, 33)
+    with c.faded(0.8):
+        pause_mark(c)
+
+
 @picture("asset_gameui/button_boost.png", 150, 150)
 def boost(c):
-    medallion(c, 66, metal=GOLD, opacity=0.6)
+    ring(c, 66, GOLD, 0.1)
     for _ in c.around(4):
         diamond(c, 0, -66, 7, CYAN)
-    for x, tone in ((-31, CYAN.dark), (-11, CYAN.mid), (9, CYAN.shine)):
-        c.fill(Shape([(0, -20), (11, -20), (27, 0), (11, 20), (0, 20), (16, 0)]).moved(x, -13), tone)
-    Words("BOOST", 0, 27, 16).inlay(c, ICE)
+    with c.faded(0.65):
+        for x, tone in ((-31, CYAN.dark), (-11, CYAN.mid), (9, CYAN.shine)):
+            chevron = Shape([(0, -20), (11, -20), (27, 0), (11, 20), (0, 20), (16, 0)]).moved(x, -13)
+            c.line(chevron, NIGHT.deep, 3, 0.6, closed=True)
+            c.fill(chevron, tone)
+        Words("BOOST", 0, 27, 16).inlay(c, ICE)
 
 
 @picture("asset_ui/button_shoot.png", 120, 120)
