@@ -57,17 +57,19 @@ def game_start(c):
     Words("GAME START", 0, 0, 35, spacing=0.14).inlay(c, GOLD)
 
 
-@picture("asset_ui/button_diff_easy.png", 280, 128, label="EASY", note="a calm first flight", rank=1, ramp=GREEN)
+@picture("asset_ui/button_diff_easy.png", 280, 128, label="EASY", note="a calm flight", rank=1, ramp=GREEN)
 @picture("asset_ui/button_diff_normal.png", 280, 128, label="NORMAL", note="the true journey", rank=2, ramp=BLUE)
 @picture("asset_ui/button_diff_hard.png", 280, 128, label="HARD", note="for keen wings", rank=3, ramp=YELLOW)
-@picture("asset_ui/button_diff_vhard.png", 280, 128, label="VERY HARD", note="the fallen strike back", rank=4, ramp=RED)
+@picture("asset_ui/button_diff_vhard.png", 280, 128, label="VERY HARD", note="they fire back", rank=4, ramp=RED)
 @picture("asset_ui/button_diff_insane.png", 280, 128, label="INSANE", note="no light, no mercy", rank=5, ramp=VIOLET)
 def difficulty(c, label, note, rank, ramp):
+    """The note is as tall as the smallest text that reads at half scale: capitals of 18 pixels."""
     plaque(c, stained(ramp), point=0.2)
-    Words(label, 0, -2, 23, spacing=0.08).inlay(c, ICE)
-    Words(note, 0, 32, 13, WIDE, 0.05).draw(c, mix(ramp.light, WHITE, 0.6), 0.3)
+    Words(label, 0, -7, 23, spacing=0.08).inlay(c, ICE)
+    with c.haloed(NIGHT.deep, 1.5, 1.6):
+        Words(note, 0, 30, 18, WIDE, 0).draw(c, mix(ramp.light, WHITE, 0.75), 0.4)
     for i in range(5):
-        diamond(c, (i - 2) * 20, -35, 7, ramp if i < rank else GUNMETAL.shaded())
+        diamond(c, (i - 2) * 20, -40, 7, ramp if i < rank else GUNMETAL.shaded())
 
 
 @picture("asset_ui/button_close.png", 72, 72)

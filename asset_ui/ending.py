@@ -20,13 +20,14 @@ CREDITS = [
     ("BUILT ON FREE SOFTWARE", ["SDL, FreeType and Ogg Vorbis", "curl, cpp-httplib, SQLite and Gumbo",
                                 "JSON for Modern C++"]),
     ("DRAWN WITH", ["Python, NumPy, SciPy and Pillow", "librsvg and fontTools"]),
-    ("TYPEFACES", ["Quattrocento, Play and Open Sans", "Dancing Script and Proggy"]),
+    ("TYPEFACES", ["Quattrocento, Play, Open Sans", "and Proggy"]),
     ("WITH THANKS TO", ["All who give their work away", "and you, who flew all the way"]),
 ]
 
 
 def story_line(c, line):
-    prose(c, [line], 22)
+    """Dark on the pale dawn that it is told over, which is brightest where the sun rises behind it."""
+    prose(c, [line], 22, colour=NIGHT.deep, halo=mix(WHITE, GOLD.light, 0.2))
 
 
 def credit(c, craft, lines):

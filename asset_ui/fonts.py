@@ -14,8 +14,8 @@ from fontTools.pens.ttGlyphPen import TTGlyphPen
 @emit("fonts/caption.ttf", face=faces.WIDE_BOLD)
 @emit("fonts/panel.ttf", face=faces.WIDE)
 @emit("fonts/gauge.ttf", face=faces.PIXEL)
-@emit("fonts/note.otf", face=faces.SCRIPT)
-@emit("fonts/note-bold.otf", face=faces.SCRIPT_BOLD)
+@emit("fonts/note.ttf", face=faces.WIDE)
+@emit("fonts/note-bold.ttf", face=faces.WIDE_BOLD)
 def packaged(target, face):
     shutil.copyfile(face, target)
 

@@ -74,10 +74,13 @@ def trial_mark(c):
     Words("TRIAL EDITION", 0, 0, 17, spacing=0.3).inlay(c, GOLD)
 
 
-@picture("asset_ui/top_touchthescreen.png", 370, 50)
+@picture("asset_ui/top_touchthescreen.png", 390, 60)
 def touch_prompt(c):
-    with c.haloed(NIGHT.deep, 5, 2.5):
-        Words("TOUCH THE SCREEN", 0, 0, 19, spacing=0.24).inlay(c, ICE)
+    """On a dark band, so that it reads over the brightest sky. It ends short of the display's right edge."""
+    with c.blurred(5):
+        c.fill(lozenge(0, 0, 360, 38, 0.6), NIGHT.deep, 0.7)
+    with c.haloed(NIGHT.deep, 3, 2.5):
+        Words("TOUCH THE SCREEN", 0, 0, 20, spacing=0.16).inlay(c, ICE)
 
 
 @picture("asset_ui/top_copy.png", 640, 36)
