@@ -17,5 +17,3 @@ if(OMBRAX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Keeps a sine and a cosine of one angle from being merged into a call that another compiler would not make.
-set_source_files_properties(lib/util/mathutil.cpp PROPERTIES COMPILE_OPTIONS "-fno-builtin-sin;-fno-builtin-cos")

@@ -37,6 +37,15 @@ ombrax_tests(unloaded TREES tests/unloaded USES ombrax_unloaded ombrax_testsuppo
 ombrax_tests(allocation TREES tests/allocation USES ombrax_content ombrax_headless)
 ombrax_tests(drive TREES tests/drive USES ombrax_drive)
 ombrax_tests(replay TREES tests/replays USES ombrax_drive)
+# glibc chooses its maths routines by what the processor offers. Play must not care: every recorded game again, as a
+# processor without FMA, and one without AVX2 either, would run it.
+foreach(hwcaps -FMA -AVX2,-FMA)
+    string(REPLACE "," "" prefix "Without${hwcaps}")
+    string(REPLACE "-" "" prefix "${prefix}")
+    gtest_discover_tests(replay_tests TEST_PREFIX "${prefix}." TEST_FILTER "RecordedGame.*"
+        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "GLIBC_TUNABLES=glibc.cpu.hwcaps=${hwcaps}")
+endforeach()
 add_dependencies(drive_tests ombrax-drive)
 target_compile_definitions(drive_tests PRIVATE OMBRAX_DRIVE="$<TARGET_FILE:ombrax-drive>")
 

@@ -1,5 +1,6 @@
 #include "platform/scheduler.hpp"
 
+#include "platform/exactmath.hpp"
 #include "platform/node.hpp"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ std::int64_t framesIn(double milliseconds) {
 
 double easeIn(Easing easing, double t) {
     const bool isQuad = easing == Easing::InQuad || easing == Easing::OutQuad || easing == Easing::InOutQuad;
-    return isQuad ? t * t : (std::exp2(10 * t) - 1) / 1023;
+    return isQuad ? t * t : (exact::exp2(10 * t) - 1) / 1023;
 }
 
 // One property of a node on its way.

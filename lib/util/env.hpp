@@ -35,7 +35,7 @@ public:
     std::string officialUrl;
     std::string buyUrl;
 
-    static constexpr std::string_view base_revision = "1.00";
+    static constexpr std::string_view base_revision = "1.01";
     static constexpr std::string_view base_ui_revision = "1.02";
     bool isTrial = false;
     std::vector<std::string> stageData; // module paths, in playing order

@@ -1,5 +1,7 @@
 #include "lib/util/mathutil.hpp"
 
+#include "platform/exactmath.hpp"
+
 #include <algorithm>
 
 namespace ombrax {
@@ -27,15 +29,15 @@ void MathUtil::setRandomseed(double seed) {
 }
 
 double sine(double radians) {
-    return std::sin(radians);
+    return platform::exact::sin(radians);
 }
 
 double cosine(double radians) {
-    return std::cos(radians);
+    return platform::exact::cos(radians);
 }
 
 double calcAngle(Point from, Point to) {
-    return std::atan2(to.y - from.y, to.x - from.x) * 180 / PI;
+    return platform::exact::atan2(to.y - from.y, to.x - from.x) * 180 / PI;
 }
 
 Point calcMovement(double angle, double speed) {

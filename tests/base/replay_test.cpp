@@ -88,7 +88,7 @@ TEST_F(Replays, AnUnreadableDownloadKeepsTheHeldOne) {
     loseAt(10);
     const std::string held = app.replay.json_datas();
     app.replay.downloadReplay("1&2");
-    EXPECT_EQ(host.http.requests.back().body, "revision=1.00&id=1%262");
+    EXPECT_EQ(host.http.requests.back().body, "revision=" + app.env.revision + "&id=1%262");
     host.http.answer("<html>");
     EXPECT_EQ(takeAlert(), "ERROR: Replay Download Failed.");
     EXPECT_EQ(app.replay.json_datas(), held);

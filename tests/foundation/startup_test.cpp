@@ -78,7 +78,7 @@ TEST(StartUp, OnlyAndroidAsksBeforeTheBackKeyQuits) {
 TEST(StartUp, TheBuildOptionsPickTheServerPathAndTheAchievements) {
     const Game game({}, {.isTrial = true, .isDebugMode = true, .settings = {{"server", "http://host.example:81"}}});
     EXPECT_EQ(game.host.http.requests.at(0).url, "http://host.example:81/_test_ombrax_replay/getid.php");
-    EXPECT_EQ(game.app.env.revision, "1.00-trial");
+    EXPECT_EQ(game.app.env.revision, std::string(Env::base_revision) + "-trial");
     EXPECT_EQ(game.app.gamefication.achievements.size(), 13U);
     EXPECT_EQ(game.app.gamefication.achievements.back().id, "ombraxdigest.highscore");
 }

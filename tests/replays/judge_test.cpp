@@ -1,5 +1,6 @@
 // The replay server's judge, on the recorded games and on forgeries of them.
 #include "lib/tarvel/base/replayrecord.hpp"
+#include "lib/util/env.hpp"
 #include "lib/util/stringutil.hpp"
 #include "platform/files.hpp"
 #include "playback.hpp"
@@ -62,6 +63,7 @@ TEST(ForgedUpload, IsRefusedWithItsReason) {
     otherRules["header"]["revision"] = "0.99";
     const std::string otherRulesText = otherRules.dump();
     const std::string empty = R"({"header":{}})";
+    const std::string trialRevision = std::string(Env::base_revision) + "-trial";
 
     std::deque<json> parsed; // what the claims point into
     const auto claim = [&](const std::string& data) { return claimOf(parsed.emplace_back(json::parse(data)), data); };
@@ -70,13 +72,14 @@ TEST(ForgedUpload, IsRefusedWithItsReason) {
         return claim;
     };
     const std::pair<services::Claim, std::string> cases[] = {
-        {{.revision = "1.00", .name = "n", .score = 999999999, .difficulty = 1, .data = empty},
+        {{.revision = Env::base_revision, .name = "n", .score = 999999999, .difficulty = 1, .data = empty},
          "the replay cannot be read"},
         {with(claim(text), [](auto& c) { c.difficulty = 1; }), "the form's difficulty is not the replay's"},
         {with(claim(text), [](auto& c) { c.score += 1; }), "the form's score is not the replay's"},
         {with(claim(text), [](auto& c) { c.name = "Someone Else"; }), "the form's name is not the replay's"},
-        {with(claim(text), [](auto& c) { c.revision = "1.00-trial"; }), "the form's revision is not the replay's"},
-        {claim(otherRulesText), "this server plays back only revision 1.00"},
+        {with(claim(text), [&trialRevision](auto& c) { c.revision = trialRevision; }),
+         "the form's revision is not the replay's"},
+        {claim(otherRulesText), "this server plays back only revision " + std::string(Env::base_revision)},
         {claim(inflatedText), "the replay ends on a score of 1154230, not 999999999"},
         {claim(steeredText), "the replay drifts from its recording"},
     };

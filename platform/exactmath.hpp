@@ -1,0 +1,19 @@
+// Sine, cosine, arc tangent and powers of two that give the same bits on every machine with IEEE 754 doubles, whatever
+// its processor, C library, compiler or optimisation: plain double arithmetic, rounded one operation at a time (the
+// build passes -ffp-contract=off, so no multiply and add is fused), after FreeBSD's and musl's versions of Sun's
+// fdlibm. The C library's own routines differ in the last bit from one processor to another, and play must not.
+//
+// Each is within about an ulp of the true value (tests/foundation/exactmath_test.cpp measures it). `sin` and `cos`
+// reduce their argument exactly up to 2^19 pi/2, about 820,000 radians; above that they still repeat everywhere, but
+// are no longer accurate.
+#pragma once
+
+namespace platform::exact {
+
+[[nodiscard]] double sin(double radians);
+[[nodiscard]] double cos(double radians);
+// The angle of the point (x, y) from +x, from -pi to pi.
+[[nodiscard]] double atan2(double y, double x);
+[[nodiscard]] double exp2(double x);
+
+} // namespace platform::exact
