@@ -12,8 +12,11 @@ void HeadlessSystem::openUrl(std::string_view url) {
 }
 
 void HeadlessSystem::print(std::string_view line) {
-    console.emplace_back(line);
-    if (echoesConsole) std::cerr << line << '\n';
+    if (echoesConsole) {
+        std::cerr << line << '\n';
+    } else {
+        console.emplace_back(line);
+    }
 }
 
 std::string HeadlessSystem::temporaryDirectory() {

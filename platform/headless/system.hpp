@@ -26,7 +26,7 @@ public:
     DeviceInfo deviceInfo;
     std::size_t memory = 0;
     std::size_t textureMemory = 0;
-    bool echoesConsole = false; // to standard error
+    bool echoesConsole = false; // to standard error, in place of `console`
 
     std::vector<std::string> console;
     std::vector<std::string> openedUrls;

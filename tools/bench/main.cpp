@@ -8,6 +8,7 @@
 #include "playback.hpp"
 #include "services/replayserver.hpp"
 #include "tools/bench/measure.hpp"
+#include "tools/drive/driver.hpp"
 #include "tools/drive/rig.hpp"
 
 #include <malloc.h>
@@ -39,6 +40,7 @@ struct Plan {
     int drawEvery = 1;
     int crowdFrames = 300;
     int uploads = 5;
+    int sittingGames = 50;
     int pacedRounds = 3;
     int pacedFrames = 600;
     bool isPacedOnly = false;
@@ -54,6 +56,7 @@ Plan readPlan(std::span<char*> arguments) {
                     .drawEvery = 500,
                     .crowdFrames = 6,
                     .uploads = 1,
+                    .sittingGames = 2,
                     .pacedRounds = 1,
                     .pacedFrames = 10,
                     .isPacedOnly = plan.isPacedOnly};
@@ -119,9 +122,6 @@ void measureHeadless(const Plan& plan) {
             rates.push_back(frames * 1000 / (now() - start));
             slowSteps.push_back(percentile(steps, 99.9));
         }
-        // What the twin notes down for tests is not the game's memory.
-        rig.headless.audio.playedSounds.clear();
-        rig.headless.audio.playedStreams.clear();
         heaps.push_back(heapKibibytes());
     }
     const double rate = percentile(rates, 50);
@@ -130,6 +130,42 @@ void measureHeadless(const Plan& plan) {
     printAtMost("one frame step, 99.9th percentile", percentile(slowSteps, 50), "ms", 0.5);
     print("heap after game 1", heaps.front(), "KiB");
     print("heap after game " + std::to_string(plan.games), heaps.back(), "KiB");
+}
+
+// Whole games one after another in one process, from the title through the main menu to the ending and back.
+void measureSitting(const Plan& plan) {
+    constexpr std::string_view ONE_GAME[] = {
+        "touch 1 began 240 160",
+        "touch 1 ended 240 160",
+        "until MAINMENU 3000",
+        "step 200", // while its buttons fade in
+        "press asset_ui/button_gamestart.png",
+        "step 100",
+        "press asset_ui/button_diff_normal.png",
+        "until GAMEPLAY 3000",
+        "pilot on",
+        "until ENDING 400000",
+        "until GAMEOVER 30000",
+        "step 200",
+        "press asset_ui/button_title.png",
+        "until TITLE 30000",
+        "step 200",
+    };
+    drive::Rig rig;
+    drive::Driver driver(rig);
+    const auto run = [&](std::string_view line) {
+        const auto answer = driver.run(line);
+        if (answer.contains("error")) throw std::runtime_error(std::string(line) + ": " + answer["error"].dump());
+    };
+    run("set isNoDeath true");
+    run("until TITLE 3000");
+    std::vector<double> resident;
+    for (int game = 0; game < plan.sittingGames; ++game) {
+        for (const std::string_view line : ONE_GAME) run(line);
+        resident.push_back(mebibytesOf("VmRSS:"));
+    }
+    print("resident memory after the 1st game of a sitting", resident.front(), "MiB");
+    printAtMost("  grown by game " + std::to_string(plan.sittingGames), resident.back() - resident.front(), "MiB", 5);
 }
 
 // Bullets that creep about in view and clear of the ship, so that every one is moved, tested and drawn in every frame.
@@ -335,6 +371,7 @@ int main(int argc, char** argv) {
             return EXIT_SUCCESS;
         }
         measureHeadless(plan);
+        measureSitting(plan);
         for (const int count : {500, 5000}) measureCrowd(plan, count);
         measureUploads(plan);
         measureWindows(plan);

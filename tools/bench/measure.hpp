@@ -31,14 +31,18 @@ inline double percentile(std::vector<double> samples, double percent) {
     return samples[static_cast<std::size_t>(rank)];
 }
 
-// The most memory that this process has had resident.
-inline double peakMebibytes() {
+// A figure of this process's memory in /proc/self/status, such as "VmRSS:" (now) or "VmHWM:" (the most yet).
+inline double mebibytesOf(std::string_view field) {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {
+    for (std::string word; status >> word && word != field;) {
     }
     double kibibytes = NAN;
     status >> kibibytes;
     return kibibytes / 1024;
+}
+
+inline double peakMebibytes() {
+    return mebibytesOf("VmHWM:");
 }
 
 // One sample. They are gathered by the benchmark, so that they take none of the memory that is being measured.

@@ -43,6 +43,9 @@ void Rig::step(int frames) {
         if (pilot_) pilot_->step();
         headless.step();
     }
+    // The twin notes each sound for the tests that read it, and a rig may play for hours.
+    headless.audio.playedSounds.clear();
+    headless.audio.playedStreams.clear();
 }
 
 bool Rig::runUntil(ContentType content, int frames) {
