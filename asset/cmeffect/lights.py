@@ -12,13 +12,14 @@ def rays(angle, count, seed):
     return reach
 
 
+# The spark of the dragon's beam burns less hot than the others: it must not outshine a bullet.
 @painting("asset/cmeffect/boss_crash_center.png", 176, 176, ramp=FIRE, count=26)
-@painting("asset/cmeffect/hitboost.png", 88, 88, ramp=CYAN, count=11)
+@painting("asset/cmeffect/hitboost.png", 88, 88, ramp=CYAN, count=11, heat=0.6)
 @painting("asset/cmeffect/hitenemylaser.png", 72, 72, ramp=RED, count=13)
-def burst(width, height, ramp, count):
+def burst(width, height, ramp, count, heat=1):
     r, angle = polar_grid(width, height)
     spikes = np.clip(1 - r / (0.25 + 0.85 * rays(angle, count, count)), 0, 1)
-    return radiance((1.1 * spikes**1.7 + 0.5 * bell(r, 0.52)) * smoothstep(1, 0.75, r), ramp)
+    return radiance(heat * (1.1 * spikes**1.7 + 0.5 * bell(r, 0.52)) * smoothstep(1, 0.75, r), ramp)
 
 
 @painting("asset/cmeffect/boss_crash_ring.png", 128, 128, twin=True, ramp=FIRE, rim=0.018, lean=2)

@@ -3,21 +3,27 @@
 from art import *
 
 
-def orb(c, rings, halo):
-    c.disc(0, 0, 9.5, c.radial(0, 0, 9.5, [(0.55, halo, 0.7), (0.78, halo, 0.2), (1, halo, 0)]))
-    c.disc(0, 0, rings[0][0], c.radial(0, 0, rings[0][0], [(r / rings[0][0], tone) for r, tone in reversed(rings)]))
+def orb(c, rings, halo, opacity):
+    """Rings of (radius, tone) from the outside in, within a soft halo that fades to nothing at the frame's edge."""
+    outer = rings[0][0]
+    c.disc(0, 0, 9.8, c.radial(0, 0, 9.8, [(outer / 9.8, halo, opacity), (0.86, halo, opacity * 0.35), (1, halo, 0)]))
+    c.disc(0, 0, outer, c.radial(0, 0, outer, [(r / outer, tone) for r, tone in reversed(rings)]))
 
 
+# A dark body in a broad white band, itself edged with ink so that the band holds on a pale sky.
 @sheet("asset/cmenemy/BULLET.png", 20, 20, frames=2, columns=1)
 def dark(c, frame):
     ember = (MAGENTA.dark, MAGENTA.mid)[frame]
-    orb(c, [(6.6, WHITE), (5.8, WHITE), (5.4, INK), (3.6, INK), (2.2, MAGENTA.deep), (0.6, ember)], MAGENTA.dark)
+    rings = [(7.6, INK), (7.1, INK), (6.7, WHITE), (5.1, WHITE), (4.6, INK), (2.8, INK), (1.8, MAGENTA.deep), (0.6, ember)]
+    orb(c, rings, WHITE, 0.55)
 
 
+# A broad white heart in an ink band, in a halo of colour that parts the band from a dark wall.
 @sheet("asset/cmenemy/BULLET_2.png", 20, 20, frames=2, columns=1)
 def white(c, frame):
-    core = 3.2 + 0.6 * frame
-    orb(c, [(6.6, INK), (5.8, INK), (5.4, MAGENTA.mid), (4.7, MAGENTA.mid), (core, WHITE)], MAGENTA.dark)
+    core = 4.3 + 0.5 * frame
+    rings = [(7.6, INK), (5.7, INK), (5.3, MAGENTA.light), (core, WHITE)]
+    orb(c, rings, MAGENTA.mid, 0.75)
 
 
 # Drawn at two and a half times their size, so they fill little of their frames.
@@ -27,13 +33,12 @@ def seeker(c, frame, ramp, outline):
     dart = path(outline).mirrored()
     with c.at(scale=(1, 0.7)):
         c.glow(0, 0, 9.5, ramp, 0.6, hot=False)
-    c.line(dart, INK, 1.3, closed=True)
-    c.fill(dart, ramp.mid)
-    c.fill(dart.scaled(0.82), ramp.light)
-    c.fill(dart.scaled(0.6 + 0.1 * frame), WHITE)
+    c.line(dart, INK, 1.6, closed=True)
+    c.fill(dart, ramp.light)
+    c.fill(dart.scaled(0.75 + 0.08 * frame), WHITE)
 
 
-# Each is drawn by multiplying, which leaves the dark rim, and then added, which lights the core.
+# Each is drawn by multiplying, which leaves the dark body, and then added, which lights the core and the pale rim.
 @picture("asset/cmenemy/BULLET_LAST_YELLOW.png", 96, 52, ramp=YELLOW)
 @picture("asset/cmenemy/BULLET_LAST_BLUE.png", 96, 52, ramp=BLUE)
 @picture("asset/cmenemy/BULLET_LAST_RED.png", 96, 52, ramp=RED)
@@ -41,6 +46,7 @@ def comet(c, ramp):
     head = (-25, 0)  # over the hit box
     outline = path("M-44,0 C-42,-17 -26,-23 -6,-19 L12,-17 L2,-11 Q22,-6 46,0").mirrored()
     with c.blurred(0.8):
+        c.line(outline, c.linear(head, (30, 0), [(0, WHITE, 0.95), (0.5, WHITE, 0.6), (1, WHITE, 0)]), 6, closed=True)
         c.fill(outline, c.linear(head, (46, 0), [(0, INK), (0.4, INK, 0.95), (1, ramp.deep, 0.3)]))
         for size, tone in ((0.62, ramp.dark), (0.5, ramp.mid), (0.32, ramp.shine)):
             c.fill(outline.scaled(size, about=head), tone)

@@ -67,9 +67,15 @@ EMBLEMS = (
 )
 
 
+# The red face is garnet, with a gilded emblem, rather than the hot red and white of danger; the rings are gilded bands
+# with an inlay of the colour, so that no item glows like a bullet.
+FACES = [CRIMSON if ramp is RED else ramp for ramp in RAMPS]
+EMBLEM_TONES = [GOLD if ramp is RED else Ramp(*[ramp.shine] * 5) for ramp in RAMPS]
+
+
 @sheet("asset/cmmyship/items.png", 32, 32, frames=4)
 def item(c, frame):
-    ramp = RAMPS[frame]
+    ramp = FACES[frame]
     c.plate(star(0, 0, 15.5, None, 8, 22.5), GOLD, flat=True, bevel=1.2)
     face = star(0, 0, 12, None, 8, 22.5)
     c.line(face, GOLD.deep, 1.4, closed=True)
@@ -77,9 +83,10 @@ def item(c, frame):
     with c.inside(face):
         c.fill(ellipse(-4, -10, 15, 9), ramp.light, 0.3)
     for stroke in EMBLEMS[frame]:
-        c.line(stroke, ramp.deep, 1.6, closed=True)
+        c.line(stroke, GOLD.deep, 1.6, closed=True)
     for stroke in EMBLEMS[frame]:
-        c.fill(stroke, ramp.shine)
+        tones = EMBLEM_TONES[frame]
+        c.fill(stroke, c.linear((0, -8), (0, 8), [tones.shine, tones.light, tones.mid]))
 
 
 @sheet("asset/cmmyship/items_ring.png", 64, 64, frames=4)
@@ -87,9 +94,9 @@ def item_ring(c, frame):
     ramp, count = RAMPS[frame], SYMMETRY[frame]
     for _ in c.around(count):
         band = limb(arc(0, 0, 27, 0, 290 / count), [0.5, 2.6, 3, 2.6, 0.5])
-        c.line(band, ramp.deep, 1.2, 0.7, closed=True)
-        c.fill(band, ramp.mid)
-        c.line(arc(0, 0, 27, 40 / count, 250 / count), ramp.shine, 0.9)
+        c.line(band, GOLD.deep, 1.2, 0.8, closed=True)
+        c.plate(band, GOLD, 0.6, bevel=0.6, flat=True)
+        c.line(arc(0, 0, 27, 40 / count, 250 / count), ramp.mid, 1.1)
         with c.at(angle=325 / count):
             c.plate(star(27, 0, 3, None, 4), GOLD, 0)
 

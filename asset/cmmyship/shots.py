@@ -1,37 +1,51 @@
-"""The player's weapons, flying right. They are pointed, rimless and half clear, so that none outshines a bullet."""
+"""The player's weapons, flying right. They are slim, pale, rimless and half clear, and fade at both ends, so that none
+outshines a bullet; each gunbit colour has a shape that no bullet has."""
 
 from art import *
 
+HAZE = "#a7b3c6"  # what a shot's colours are washed toward, so that no shot is as saturated as a bullet
 
-def flare(c, outline, ramp, heart):
-    """A shape of light that grows hotter toward the point `heart`."""
-    outline = shape(outline)
-    with c.blurred(0.9):
-        c.line(outline, ramp.dark, 1.4, 0.45, closed=True)
+
+def washed(ramp):
+    return ramp.toward(HAZE, 0.35)
+
+
+def flare(c, outline, ramp, heart, opacity=0.55):
+    """A shape of light that grows denser toward the point `heart`, and fades away at its tail and its tip."""
+    outline, ramp = shape(outline), washed(ramp)
     back, _, front, _ = outline.bounds
-    for size, tone, opacity in ((1, mix(ramp.dark, ramp.mid, 0.7), 0.7), (0.66, ramp.mid, 0.8), (0.34, ramp.light, 1)):
-        fade = c.linear((back, 0), (front, 0), [(0, tone, 0.05), (0.55, tone, opacity * 0.8), (1, tone, opacity)])
-        c.fill(outline.scaled(size**0.6, size, heart), fade)
+    for size, tone, density in ((1, mix(ramp.dark, ramp.mid, 0.6), 0.6), (0.62, ramp.mid, 0.8), (0.3, ramp.light, 0.9)):
+        stops = [(0, tone, 0), (0.5, tone, 0.6 * density), (0.82, tone, density), (1, tone, 0.25 * density)]
+        c.fill(outline.scaled(size**0.6, size, heart), c.linear((back, 0), (front, 0), stops), opacity)
 
 
 @picture("asset/cmmyship/shot_dragon.png", 48, 18)
 def breath(c):
-    flare(c, path("M17,0 Q11,-5 -1,-6 L3,-3.6 L-12,-4 L-6,-1.8 L-21,0").mirrored(), CYAN, (11, 0))
+    flare(c, path("M17,0 Q11,-3.4 -1,-4 L3,-2.4 L-12,-2.6 L-6,-1.2 L-21,0").mirrored(), CYAN, (11, 0))
 
 
+# Blue: a slim lance.
 @picture("asset/cmmyship/shot_blue.png", 48, 20)
 def lance(c):
-    flare(c, path("M18,0 L3,-7 L5,-3 L-21,0").mirrored(), BLUE, (9, 0))
+    flare(c, path("M20,0 L9,-2.6 L-21,0").mirrored(), BLUE, (10, 0), 0.65)
 
 
-@picture("asset/cmmyship/shot_red.png", 48, 26)
-def talon(c):
-    flare(c, path("M17,0 Q9,-9 -9,-10.5 Q-1,-6 0,-3 L-20,0").mirrored(), RED._replace(light=FIRE.light), (9, 0))
+# Red: a crescent of coral, its horns trailing.
+@picture("asset/cmmyship/shot_red.png", 28, 28)
+def crescent(c):
+    ramp = washed(RED.toward(FIRE.light, 0.3))
+    horns = Shape(arc(-2, 0, 12.5, -72, 72) + arc(-16, 0, 20.8, 33, -33))
+    with c.blurred(0.5):
+        c.fill(horns, c.linear((-3, 0), (10, 0), [(0, ramp.mid, 0.2), (0.6, ramp.mid, 0.7), (1, ramp.light, 0.85)]))
+        c.fill(horns.scaled(0.85, 0.85, (10.5, 0)), ramp.light, 0.5)
 
 
+# Yellow: a leaf with a rib.
 @picture("asset/cmmyship/shot_yellow.png", 48, 22)
-def feather(c):
-    flare(c, path("M18,0 L6,-7.5 L-4,-4 L-20,0").mirrored(), YELLOW, (8, 0))
+def leaf(c):
+    outline = path("M19,0 Q4,-6.5 -19,0").mirrored()
+    flare(c, outline, YELLOW, (6, 0), 0.6)
+    c.line([(-16, 0), (17, 0)], c.linear((-16, 0), (17, 0), [(0, YELLOW.light, 0), (1, YELLOW.light, 0.6)]), 0.8)
 
 
 @painting("asset/cmmyship/shot_green.png", 32, 32, twin=True)
@@ -39,7 +53,8 @@ def whirl(width, height):
     r, angle = polar_grid(width, height)
     arms = (0.5 + 0.5 * np.cos(3 * angle + 9 * r)) ** 2
     strength = (0.25 * bell(r, 0.7) + arms * bell(r - 0.6, 0.25)) * smoothstep(1, 0.8, r)
-    return colourise(strength, [pure(GREEN.mid)] * 4 + [GREEN.light], strength)
+    green = washed(GREEN)
+    return colourise(strength, [green.mid] * 4 + [green.light], strength * 0.6)
 
 
 @painting("asset/cmmyship/boost_dragon.png", 384, 64)
@@ -52,5 +67,6 @@ def beam(width, height):
     strength = 0.7 * bell(across, 0.17) + (0.18 + 0.3 * streaks) * bell(across, 0.62)
     for phase in (0, np.pi):
         strength += 0.3 * bell(across - 0.56 * np.sin(x * 17 + phase), 0.06) * (0.65 + 0.35 * np.cos(x * 17 + phase))
-    strength *= smoothstep(1, 0.7, abs(across)) * smoothstep(1, 0.98, abs(x))
-    return colourise(strength, [BLUE.dark, BLUE.dark, BLUE.mid, CYAN.light, WHITE], strength * 1.25)
+    strength *= smoothstep(1, 0.7, abs(across)) * smoothstep(-1, -0.9, x) * smoothstep(1, 0.88, x)
+    blue, cyan = washed(BLUE), washed(CYAN)
+    return colourise(strength * 0.85, [blue.dark, blue.dark, blue.mid, cyan.mid, cyan.light], strength * 0.6)

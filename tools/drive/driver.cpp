@@ -1,5 +1,6 @@
 #include "tools/drive/driver.hpp"
 
+#include "lib/tarvel/base/controller.hpp"
 #include "lib/tarvel/event/statusevent.hpp"
 #include "platform/desktop/window.hpp"
 #include "tools/drive/fields.hpp"
@@ -157,6 +158,28 @@ void shot(Call& call) {
     require(call.rig.headless.shot(file), "cannot write " + file);
 }
 
+// Draws the frame with the enemy bullets or the dragon's shots unseen, to show what lies behind them. They are shown
+// again before play goes on.
+void shotWithout(Call& call) {
+    const bool hidesBullets = call.words.choice({"bullets", "shots"}) == 0;
+    const std::string file = call.words.rest();
+    require(call.rig.app.game(), "no game is shown");
+    Field& field = call.rig.controller().field();
+    std::vector<std::pair<Actor*, bool>> hidden;
+    const auto hide = [&hidden](Actor& actor) { hidden.emplace_back(&actor, std::exchange(actor.isVisible, false)); };
+    if (hidesBullets) {
+        for (GameObject& bullet : field.ins_bullet.firstToLast()) hide(bullet);
+        for (GameObject& bullet : field.ins_bulleth.firstToLast()) hide(bullet);
+    } else {
+        for (Shooter& shooter : field.ins_myships) {
+            for (ShotObject& shot : shooter.shots.firstToLast()) hide(shot);
+        }
+    }
+    const bool isWritten = call.rig.headless.shot(file);
+    for (auto [actor, wasVisible] : hidden) actor->isVisible = wasVisible;
+    require(isWritten, "cannot write " + file);
+}
+
 void montage(Call& call) {
     const std::string file = call.words.word();
     const int columns = call.words.integer(1, MAX_MONTAGE_PICTURES);
@@ -175,6 +198,12 @@ void drawing(Call& call) {
                    {"decodedLate", Json::array()}};
     for (const platform::Picture* late : window.textures().latecomers())
         call.answer["decodedLate"].push_back(late->path);
+}
+
+void looks(Call& call) {
+    call.words.expectEnd();
+    require(call.rig.app.game(), "no game is shown");
+    call.answer["looks"] = looksOf(call.rig);
 }
 
 void randomTable(Call& call) {
@@ -207,8 +236,10 @@ constexpr Command COMMANDS[] = {
     {"pilot on|off", "let the automatic player steer, boost and dodge", pilot},
     {"replay save|load FILE", "write the held replay, or read one as a download would", replay},
     {"shot FILE", "draw the present frame to a PNG", shot},
+    {"shot-without bullets|shots FILE", "the same, with the enemy bullets or the ship's shots unseen", shotWithout},
     {"montage FILE COLUMNS COUNT EVERY", "COUNT half-size shots, EVERY frames apart, in one PNG", montage},
     {"drawing", "answer what the present frame costs to draw", drawing},
+    {"looks", "answer the picture and the drawn box, in pixels of a shot, of everything in play", looks},
     {"random-table", "answer the table of the random source", randomTable},
 };
 

@@ -57,6 +57,32 @@ Json objectsOf(const Field& field) {
     return lists;
 }
 
+// Where a node is drawn, in the pixels of a shot, which has two to a unit of content.
+Json shotBox(const Node& node, const Rig& rig) {
+    const platform::Box box = node.contentBounds();
+    const platform::Box& visible = rig.app.env.visible;
+    return {jsonNumber(2 * (box.l - visible.l)), jsonNumber(2 * (box.t - visible.t)), jsonNumber(2 * (box.r - visible.l)),
+            jsonNumber(2 * (box.b - visible.t))};
+}
+
+// The first picture that the object shows, or none for an unseen one.
+const platform::Image* firstPicture(const platform::Group& group) {
+    for (const Node* child = group.firstChild(); child; child = child->nextSibling()) {
+        if (child->kind() == Node::Kind::Image) return static_cast<const platform::Image*>(child);
+        if (child->kind() != Node::Kind::Group) continue;
+        if (const auto* inner = firstPicture(static_cast<const platform::Group&>(*child))) return inner;
+    }
+    return nullptr;
+}
+
+void addLook(Json& looks, const Actor& actor, const Rig& rig, Json who) {
+    const platform::Image* picture = firstPicture(actor);
+    if (!picture || !actor.isVisible) return;
+    who["picture"] = picture->picture().path;
+    who["box"] = shotBox(actor, rig);
+    looks.push_back(std::move(who));
+}
+
 Json gameOf(const Rig& rig) {
     const Controller& controller = rig.controller();
     const Status& status = rig.app.status;
@@ -99,6 +125,20 @@ std::uint64_t playHash(const Rig& rig) {
         for (const GameObject& object : list.firstToLast()) hash.addActor(object);
     }
     return hash.value();
+}
+
+Json looksOf(const Rig& rig) {
+    Json looks = Json::array();
+    const Field& field = rig.controller().field();
+    for (const NamedList& named : OBJECT_LISTS) {
+        for (const GameObject& object : (field.*named.list).firstToLast())
+            addLook(looks, object, rig, {{"list", named.name}, {"type", nameOf(object.postedAs)}});
+    }
+    for (std::size_t index = 0; index < field.ins_myships.size(); ++index) {
+        for (const ShotObject& shot : field.ins_myships[index].shots.firstToLast())
+            addLook(looks, shot, rig, {{"list", "shots"}, {"shooter", index}});
+    }
+    return looks;
 }
 
 Json stateOf(const Rig& rig) {

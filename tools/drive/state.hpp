@@ -28,4 +28,7 @@ inline constexpr NamedList OBJECT_LISTS[] = {
 
 [[nodiscard]] nlohmann::ordered_json stateOf(const Rig& rig);
 
+// Of the game that is shown: the picture and the drawn box, in the pixels of a shot, of every visible object and shot.
+[[nodiscard]] nlohmann::ordered_json looksOf(const Rig& rig);
+
 } // namespace ombrax::drive

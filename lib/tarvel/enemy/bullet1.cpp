@@ -18,7 +18,7 @@ double pointBlank(Difficulty difficulty) {
 class Bullet1 final : public PlainShot {
 public:
     Bullet1(World& world, Point at, Param& param) : PlainShot(world, at, param, 2) {
-        img.setScale(isWhite() ? 0.55 : 0.5);
+        img.setScale(0.72);
         if (calcDistance(at, myship()) < pointBlank(difficulty())) cull();
     }
 

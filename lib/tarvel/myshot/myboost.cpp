@@ -4,7 +4,7 @@
 namespace ombrax {
 namespace {
 
-constexpr BeamCard CARD{.height = 40, .glowHeight = 56, .birthReach = 16, .reach = 16, .shedsParticles = true};
+constexpr BeamCard CARD{.height = 32, .glowHeight = 44, .birthReach = 16, .reach = 16, .shedsParticles = true};
 
 Volley create(World& world, Point at, int index) {
     soundVolley(world, index, SEType::NORMAL_BOOST);
