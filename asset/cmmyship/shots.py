@@ -54,7 +54,7 @@ def whirl(width, height):
     arms = (0.5 + 0.5 * np.cos(3 * angle + 9 * r)) ** 2
     strength = (0.25 * bell(r, 0.7) + arms * bell(r - 0.6, 0.25)) * smoothstep(1, 0.8, r)
     green = washed(GREEN)
-    return colourise(strength, [green.mid] * 4 + [green.light], strength * 0.6)
+    return colourise(strength * 0.8, [green.dark, green.mid, green.mid, green.mid, green.light], strength * 0.45)
 
 
 @painting("asset/cmmyship/boost_dragon.png", 384, 64)
@@ -69,4 +69,4 @@ def beam(width, height):
         strength += 0.3 * bell(across - 0.56 * np.sin(x * 17 + phase), 0.06) * (0.65 + 0.35 * np.cos(x * 17 + phase))
     strength *= smoothstep(1, 0.7, abs(across)) * smoothstep(-1, -0.9, x) * smoothstep(1, 0.88, x)
     blue, cyan = washed(BLUE), washed(CYAN)
-    return colourise(strength * 0.85, [blue.dark, blue.dark, blue.mid, cyan.mid, cyan.light], strength * 0.6)
+    return colourise(strength * 0.8, [blue.dark, blue.dark, blue.mid, cyan.mid, cyan.light], strength * 0.5)

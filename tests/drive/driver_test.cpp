@@ -1,5 +1,9 @@
 #include "tests/drive/script.hpp"
 
+#include "platform/desktop/bitmap.hpp"
+
+#include <algorithm>
+
 namespace ombrax::drive {
 namespace {
 
@@ -37,8 +41,31 @@ TEST(Driver, TheHashFollowsPlayButNeitherQualityNorDrawing) {
     };
     const Json plain = hashAfter("state", "step 2");
     EXPECT_EQ(hashAfter("set isHigh false", "montage " + folder.path() + "/sheet.png 2 3 1"), plain);
+    EXPECT_EQ(hashAfter("state", "shot-without shots " + folder.path() + "/bare.png"), hashAfter("state", "state"));
     EXPECT_NE(hashAfter("set r_seed 77", "step 2"), plain);
     EXPECT_EQ(platform::readPictureSize(folder.path() + "/sheet.png"), (platform::PixelSize{962, 642}));
+}
+
+TEST(Driver, PlacesWhatItDrawsInTheShotsPixelsAndCanDrawWithoutTheBullets) {
+    const platform::TemporaryFolder folder;
+    Script script;
+    script.run({"set difficulty 2", "set userData.gameScreen_scale 1", "arena",
+                R"(spawn ADD_TO_BULLET BULLET_1 350 200 {"speed": 0})", "step 1"});
+    const Json looks = script.run({"looks"})["looks"];
+    const auto bullet = std::ranges::find(looks, Json("ins_bullet"), [](const Json& look) { return look["list"]; });
+    ASSERT_NE(bullet, looks.end());
+    EXPECT_EQ((*bullet)["type"], "BULLET_1");
+    // The game screen lies at (20, 30) in content, which a shot draws at two pixels a unit.
+    const Json box = (*bullet)["box"];
+    EXPECT_NEAR((box[0].get<double>() + box[2].get<double>()) / 2, 2 * (20 + 350), 0.5);
+    EXPECT_NEAR((box[1].get<double>() + box[3].get<double>()) / 2, 2 * (30 + 200), 0.5);
+
+    const std::string seen = folder.path() + "/seen.png", bare = folder.path() + "/bare.png";
+    const std::string again = folder.path() + "/again.png";
+    script.run({"shot " + seen, "shot-without bullets " + bare, "shot " + again});
+    const auto pixel = [](const std::string& file) { return platform::decodePicture(file).value().at(740, 460); };
+    EXPECT_NE(pixel(bare), pixel(seen));
+    EXPECT_EQ(pixel(again), pixel(seen));
 }
 
 TEST(Driver, ACommandThatCannotBeCarriedOutAnswersAnErrorAndChangesNothing) {
@@ -66,7 +93,8 @@ TEST(Driver, ACommandThatCannotBeCarriedOutAnswersAnErrorAndChangesNothing) {
                              "spawn ADD_TO_BULLET NOTHING 1 1",
                              R"(spawn ADD_TO_BULLET BULLET_1 1 1 {"angel": 1})",
                              "hit 99999 1",
-                             "replay load /no/such/file"}) {
+                             "replay load /no/such/file",
+                             "shot-without enemies picture.png"}) {
         EXPECT_TRUE(script.driver.run(line).contains("error")) << line;
     }
     EXPECT_EQ(script.run({"state"}), before);
