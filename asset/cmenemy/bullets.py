@@ -14,7 +14,8 @@ def orb(c, rings, halo, opacity):
 @sheet("asset/cmenemy/BULLET.png", 20, 20, frames=2, columns=1)
 def dark(c, frame):
     ember = (MAGENTA.dark, MAGENTA.mid)[frame]
-    rings = [(7.6, INK), (7.1, INK), (6.7, WHITE), (5.1, WHITE), (4.6, INK), (2.8, INK), (1.8, MAGENTA.deep), (0.6, ember)]
+    rings = [(7.6, INK), (7.1, INK), (6.7, WHITE), (5.1, WHITE), (4.6, INK), (2.8, INK), (1.8, MAGENTA.deep)]
+    rings.append((0.6, ember))
     orb(c, rings, WHITE, 0.55)
 
 

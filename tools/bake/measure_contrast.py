@@ -36,8 +36,8 @@ def ratio(a, b):
 
 def contrast(seen, unseen, box):
     """The contrast ratio that a tenth of a picture's own pixels reach against the median of what lies within 20 px
-    around it. Its own pixels are those of its box that change when it is unseen. None for a picture whose
-    surroundings leave the game screen, or that shows too little."""
+    around it, and the count of those own pixels: those of its box that change when it is unseen. None for a picture
+    whose surroundings leave the game screen, or that shows too little."""
     l, t, r, b = (int(round(v)) for v in box)
     if l - RING < GAME_SCREEN[0] or t - RING < GAME_SCREEN[1] or r + RING > GAME_SCREEN[2] or b + RING > GAME_SCREEN[3]:
         return None
@@ -45,7 +45,7 @@ def contrast(seen, unseen, box):
     if own.sum() < 16:
         return None
     around = np.median(luminance(unseen[t - RING:b + RING, l - RING:r + RING]))
-    return float(np.quantile(ratio(luminance(seen[t:b, l:r])[own], around), 1 - SHARE))
+    return float(np.quantile(ratio(luminance(seen[t:b, l:r])[own], around), 1 - SHARE)), int(own.sum())
 
 
 def class_of(look):
@@ -84,8 +84,8 @@ class Drive:
 
 
 def play(program, difficulty, every, sheet_every, out):
-    """Yields (scene, class, contrast, picture) for each measured picture, and keeps a shot every `sheet_every`
-    seconds in `out`."""
+    """Yields (scene, class, (contrast, own pixels), picture) for each measured picture, and keeps a shot every
+    `sheet_every` seconds in `out`."""
     drive = Drive(program)
     for line in ("set isNoDeath true", f"set difficulty {difficulty}", "set startStage 1", "show GAMEPLAY", "pilot on"):
         drive(line)
@@ -126,9 +126,10 @@ def main():
     if args.shots:
         args.shots.mkdir(parents=True, exist_ok=True)
 
-    figures, pictures = {}, {}
-    for where, kind, figure, picture in play(args.drive, args.difficulty, args.every, 20, args.shots):
+    figures, sizes, pictures = {}, {}, {}
+    for where, kind, (figure, size), picture in play(args.drive, args.difficulty, args.every, 20, args.shots):
         figures.setdefault(where, {}).setdefault(kind, []).append(figure)
+        sizes.setdefault(where, {}).setdefault(kind, []).append(2 * np.sqrt(size / np.pi))
         pictures.setdefault(Path(picture).name, {}).setdefault(where, []).append(figure)
 
     print("median contrast ratio against the 20 px around (count)")
@@ -140,6 +141,9 @@ def main():
         leads = all(bullets > figure for kind, figure in medians.items() if kind != "enemy bullets")
         failures += not leads
         print(f"{where:10}" + "".join(cell(kinds.get(kind)) for kind in CLASSES) + ("" if leads else "  FAILS"))
+    print("\nmedian size: the diameter in pixels of a disc as large as the picture's own pixels")
+    for where, kinds in sizes.items():
+        print(f"{where:10}" + "".join(cell(kinds.get(kind)) for kind in CLASSES))
     print(f"\n{'by picture':28}" + "".join(f"{where:>20}" for where in figures))
     for name, places in sorted(pictures.items()):
         print(f"{name:28}" + "".join(cell(places.get(where)) for where in figures))

@@ -61,8 +61,8 @@ Json objectsOf(const Field& field) {
 Json shotBox(const Node& node, const Rig& rig) {
     const platform::Box box = node.contentBounds();
     const platform::Box& visible = rig.app.env.visible;
-    return {jsonNumber(2 * (box.l - visible.l)), jsonNumber(2 * (box.t - visible.t)), jsonNumber(2 * (box.r - visible.l)),
-            jsonNumber(2 * (box.b - visible.t))};
+    return {jsonNumber(2 * (box.l - visible.l)), jsonNumber(2 * (box.t - visible.t)),
+            jsonNumber(2 * (box.r - visible.l)), jsonNumber(2 * (box.b - visible.t))};
 }
 
 // The first picture that the object shows, or none for an unseen one.

@@ -7,7 +7,8 @@ namespace {
 class Bullet8 final : public ColoredShot {
 public:
     // The head of the picture, 25 units behind its middle, lies over the hit box.
-    static constexpr Look look{.color = GunbitColor::YELLOW, .offset = {12.5, 0}, .scale = {0.5, 0.375}, .thinnest = 200};
+    static constexpr Look look{
+        .color = GunbitColor::YELLOW, .offset = {12.5, 0}, .scale = {0.5, 0.375}, .thinnest = 200};
 
     Bullet8(World& world, Point at, Param& param) : ColoredShot(world, at, param, 4, look) {
         addSE(SEType::EMEMY_SHOT_2);
