@@ -5,6 +5,7 @@
 #include "platform/textwrap.hpp"
 
 #include <cmath>
+#include <optional>
 
 namespace platform::html {
 namespace {
@@ -25,9 +26,9 @@ struct TextStyle {
 TextStyle styleOf(Block::Kind kind) {
     switch (kind) {
     case Block::Kind::Title: return {19, true, WHITE};
-    case Block::Kind::Heading: return {14, true, chrome::GOLD, 8};
-    case Block::Kind::Subheading: return {12, true, WHITE};
-    default: return {11, false, chrome::INK};
+    case Block::Kind::Heading: return {15, true, chrome::GOLD, 8};
+    case Block::Kind::Subheading: return {13.5, true, WHITE};
+    default: return {13, false, chrome::INK}; // the smallest that reads at half scale
     }
 }
 
@@ -102,13 +103,38 @@ private:
         const bool hasBlank = std::exchange(owesBlank_, false) && !line_.empty();
         piece.x = lineWidth() + (hasBlank ? fontOf({}).measure(" ") : 0);
         if (piece.x + piece.size.x > room()) {
+            // What follows a word with no blank, such as the full stop after a bold word, goes down with it.
+            std::optional<Piece> word = hasBlank || !piece.font ? std::nullopt : takeLastWord();
             endLine();
             piece.x = 0;
+            if (word) {
+                piece.x = word->size.x;
+                line_.push_back(std::move(*word));
+            }
         }
         if (line_.empty() || line_.back().span != piece.span) return line_.push_back(std::move(piece));
         Piece& run = line_.back();
         run.text += (hasBlank ? " " : "") + piece.text;
         run.size.x = run.font->measure(run.text);
+    }
+
+    // Null when the line holds no other word, or ends in a picture.
+    std::optional<Piece> takeLastWord() {
+        if (line_.empty() || !line_.back().font) return std::nullopt;
+        Piece& run = line_.back();
+        const std::size_t blank = run.text.rfind(' ');
+        if (blank == std::string::npos) {
+            if (line_.size() == 1) return std::nullopt;
+            Piece word = std::move(run);
+            line_.pop_back();
+            word.x = 0;
+            return word;
+        }
+        Piece word{.span = run.span, .font = run.font, .text = run.text.substr(blank + 1)};
+        word.size = {word.font->measure(word.text), run.size.y};
+        run.text.erase(blank);
+        run.size.x = run.font->measure(run.text);
+        return word;
     }
 
     void endLine() {

@@ -19,6 +19,7 @@ SCREENS = {
     "menu": ["show MAINMENU", "step 200"],
     "difficulty": ["show MAINMENU", "step 200", "press asset_ui/button_gamestart.png", "step 80"],
     "achievements": ["step 10", "show MAINMENU", "step 200", "press asset_ui/button_achievements.png", "step 30"],
+    "howto": ["show MAINMENU", "step 200", "press asset_ui/button_howtoplay.png", "step 60"],
     "ending": ["show ENDING", "step 1500"],
 }
 
@@ -29,6 +30,7 @@ LINES = [
     ("difficulty: EASY note", "difficulty", (250, 246, 420, 282), "light"),
     ("difficulty: INSANE note", "difficulty", (660, 390, 884, 426), "light"),
     ("achievements: description", "achievements", (160, 428, 860, 462), "light"),
+    ("how to play: a paragraph", "howto", (262, 160, 900, 192), "light"),
     ("ending: The serpent fell", "ending", (90, 94, 870, 131), "dark"),
     ("ending: the morning", "ending", (212, 292, 750, 331), "dark"),
 ]

@@ -165,6 +165,20 @@ TEST_F(Popup, ShowsTheShippedHowToPageWithoutANetwork) {
     EXPECT_THAT(host.missing(), IsEmpty());
 }
 
+TEST_F(Popup, KeepsAFullStopOnTheLineOfTheBoldWordBeforeIt) {
+    std::string thin; // grows by a thin letter, so that one of them leaves too little room for the stop
+    for (int count = 0; count < 140; ++count) {
+        open("http://host/");
+        host.http.answer("<p>" + thin + " <b>Space</b>.</p>");
+        const Node* stop = host.display.find(".");
+        const Node* bold = host.display.find("Space");
+        ASSERT_TRUE(stop && bold);
+        EXPECT_EQ(stop->contentBounds().t, bold->contentBounds().t) << count;
+        EXPECT_GT(stop->contentBounds().l, bold->contentBounds().l) << count;
+        thin += 'i';
+    }
+}
+
 TEST_F(Popup, SurvivesRubbish) {
     std::string nested;
     for (int i = 0; i < 2000; ++i) nested += "<ul><li><b><img align=left width=9999>\xFF";
