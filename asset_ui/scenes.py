@@ -217,7 +217,9 @@ def replay_list(width, height):
     night = colourise(day[..., :3].mean(2) ** 2 * 0.62, NIGHT[:4])
     night = over(night, stars(smoothstep(460, 100, Y) * 0.5, 3),
                  thinned(tinted(layer(lambda c: flying_dragon(c, 850, 400, -10, 2.2)), NIGHT.light, 0.6), 0.25))
-    scene = np.where((X < divide)[..., None], tinted(day, "#e6eefc", 0.74), night)
+    # The frosted pane is the family's ice glass: pale, cooler toward its foot.
+    frost = tinted(tinted(day, "#e3eefc", 0.78), ICE.light, smoothstep(top, height, Y) * 0.5)
+    scene = np.where((X < divide)[..., None], frost, night)
 
     def frames(c):
         for l, r in ((left + 4, divide - 4), (divide + 4, left + 956)):
