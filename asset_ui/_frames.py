@@ -87,10 +87,10 @@ def heading(c, text, size, ramp=ICE, halo=BLUE):
     rule(c, size * 0.3 + 13, min(c.width - 8, words.width + 90))
 
 
-def prose(c, lines, height, leading=1.9, face=ROMAN, y=0, colour=WHITE, halo=NIGHT.deep):
+def prose(c, lines, height, leading=1.9, face=ROMAN, y=0, colour=WHITE, halo=NIGHT.deep, strength=2.2):
     """Centred lines on a soft halo of the opposite value."""
     first = y - (len(lines) - 1) * height * leading / 2
-    with c.haloed(halo, height / 4, 2.2):
+    with c.haloed(halo, height / 4, strength):
         for i, line in enumerate(lines):
             Words(line, 0, first + i * height * leading, height, face, 0.04).draw(c, colour, height / 30)
 

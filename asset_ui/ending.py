@@ -30,19 +30,27 @@ def story_line(c, line):
     prose(c, [line], 22, colour=NIGHT.deep, halo=mix(WHITE, GOLD.light, 0.2))
 
 
+CREDIT_ROOM = 36
+
+
 def credit(c, craft, lines):
-    top = -c.height / 2
-    with c.haloed(NIGHT.deep, 5, 2):
+    """On a soft dark band, with dense halos: the roll rises across the setting sun. The picture leaves room for the
+    band's blur above and below."""
+    top = -c.height / 2 + CREDIT_ROOM
+    with c.blurred(12):
+        c.fill(box(-c.width / 2 + 90, top + 12, c.width - 180, c.height - 2 * CREDIT_ROOM - 12, 24), NIGHT.deep, 0.6)
+    with c.haloed(NIGHT.deep, 6, 4):
         Words(craft, 0, top + 24, 19, spacing=0.3).inlay(c, GOLD)
         rule(c, top + 50, 420)
-    prose(c, lines, 23, y=30)
+    prose(c, lines, 23, y=30, strength=5)
 
 
 for number, line in enumerate(STORY, 1):
     picture(f"asset_ui/ending_text{number}.png", 780, 60, line=line)(story_line)
 
 for number, (craft, lines) in enumerate(CREDITS, 1):
-    picture(f"asset_ui/ending_staff_{number:02}.png", 800, 84 + 44 * len(lines), craft=craft, lines=lines)(credit)
+    picture(f"asset_ui/ending_staff_{number:02}.png", 800, 84 + 44 * len(lines) + 2 * CREDIT_ROOM, craft=craft,
+            lines=lines)(credit)
 
 
 @picture("asset_ui/ending_staff_10.png", 860, 104)

@@ -21,6 +21,7 @@ SCREENS = {
     "achievements": ["step 10", "show MAINMENU", "step 200", "press asset_ui/button_achievements.png", "step 30"],
     "howto": ["show MAINMENU", "step 200", "press asset_ui/button_howtoplay.png", "step 60"],
     "ending": ["show ENDING", "step 1500"],
+    "roll": ["show ENDING", "step 3300"],
 }
 
 # (what, screen, box of the line in pixels as (left, top, right, bottom), "light" or "dark" text).
@@ -33,6 +34,7 @@ LINES = [
     ("how to play: a paragraph", "howto", (262, 160, 900, 192), "light"),
     ("ending: The serpent fell", "ending", (90, 94, 870, 131), "dark"),
     ("ending: the morning", "ending", (212, 292, 750, 331), "dark"),
+    ("staff roll: over the sun", "roll", (250, 543, 720, 582), "light"),
 ]
 
 
