@@ -11,7 +11,8 @@ KEY_SLICE, KEY_HEIGHT = 26, 60
 def pane_fill(c, outline, top, bottom, lit=GLASS.dark):
     """Lit from below, with a sheen along the top."""
     c.fill(outline, c.linear((0, top), (0, bottom), [(0, GLASS.dark), (0.3, GLASS.deep), (0.6, GLASS.deep), (1, lit)]))
-    c.fill(outline, c.linear((0, top), (0, bottom), [(0, GLASS.shine, 0.1), (0.3, GLASS.shine, 0), (1, GLASS.shine, 0)]))
+    sheen = [(0, GLASS.shine, 0.1), (0.3, GLASS.shine, 0), (1, GLASS.shine, 0)]
+    c.fill(outline, c.linear((0, top), (0, bottom), sheen))
 
 
 @picture("chrome/frame.png", FRAME, FRAME)

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Measures the text that a player must read, in the real renderer's screenshots at 960 x 640: the height of its
-capitals and its contrast against what lies behind it (the worst twentieth of what lies around its letters). Each line should reach 18 pixels and 4.5:1.
+capitals and its contrast against what lies behind it (the worst twentieth of what lies around its letters). Each
+line should reach 18 pixels and 4.5:1.
 
     tools/legibility.py build/ombrax-drive
 """
