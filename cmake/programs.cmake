@@ -53,7 +53,7 @@ if(OMBRAX_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_dependencies(ombrax-fuzz assets)
     # Only the readers of outside bytes report their coverage, so that the game itself stays quick.
     file(GLOB readers
-        tools/fuzz/main.cpp services/*.cpp platform/html*.cpp platform/textwrap.cpp platform/utf8.cpp
+        tools/fuzz/main.cpp services/*.cpp platform/html*.cpp platform/jsonstream.cpp platform/textwrap.cpp platform/utf8.cpp
         lib/util/userdata.cpp lib/tarvel/base/replayrecord.cpp lib/tarvel/content/replaylisting.cpp)
     set_source_files_properties(${readers} PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
 endif()

@@ -18,13 +18,14 @@ public:
     [[nodiscard]] bool isWanted() const { return state_ && state_->live; }
 
     void run(Result result) {
-        if (const auto state = std::move(state_)) state->run(result);
+        if (const auto state = std::move(state_)) state->run(std::move(result));
     }
 
     // In the next display frame.
     void runLater(Scheduler& scheduler, Result result) {
         if (const auto state = std::move(state_)) {
-            state->timer = scheduler.after(0, [state, result] { state->run(result); });
+            state->timer =
+                scheduler.after(0, [state, result = std::move(result)]() mutable { state->run(std::move(result)); });
         }
     }
 
@@ -34,7 +35,7 @@ private:
         Handle timer;
 
         void run(Result result) {
-            if (std::exchange(live, false) && callback) callback(result);
+            if (std::exchange(live, false) && callback) callback(std::move(result));
         }
     };
 

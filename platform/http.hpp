@@ -40,8 +40,8 @@ class Http {
 public:
     virtual ~Http() = default;
 
-    // The callback runs between display frames, never inside this call.
-    virtual Handle request(HttpRequest request, std::function<void(const HttpResponse&)> onComplete) = 0;
+    // The callback runs between display frames, never inside this call. It owns the reply, and may keep its body.
+    virtual Handle request(HttpRequest request, std::function<void(HttpResponse)> onComplete) = 0;
     virtual HttpResponse requestBlocking(const HttpRequest& request) = 0;
 };
 

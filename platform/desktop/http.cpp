@@ -16,6 +16,9 @@ namespace {
 constexpr long MAX_REDIRECTS = 5;
 constexpr int ABANDON_CHECK_MILLISECONDS = 20;
 constexpr const char* PROTOCOLS = "http,https";
+// A body that grows past this is given room for the largest that is taken, at once: memory that is set aside is not
+// used until it is written, and growing by doubling would for a while hold the body twice.
+constexpr std::size_t ROOMY_BODY_BYTES = std::size_t{1} << 20;
 
 bool isLoopback(const std::string& url) {
     const Owned<CURLU, curl_url_cleanup> parts(curl_url());
@@ -34,8 +37,11 @@ struct Reply {
 
     static std::size_t onBody(char* bytes, std::size_t /*one*/, std::size_t count, void* self) {
         Reply& reply = *static_cast<Reply*>(self);
-        if (count > reply.maxSize - reply.response.body.size()) return 0;
-        reply.response.body.append(bytes, count);
+        std::string& body = reply.response.body;
+        if (count > reply.maxSize - body.size()) return 0;
+        if (body.size() + count > body.capacity() && body.size() + count > ROOMY_BODY_BYTES)
+            body.reserve(reply.maxSize);
+        body.append(bytes, count);
         return count;
     }
 
@@ -66,6 +72,7 @@ void configure(CURL* easy, const HttpRequest& request, curl_slist* headers, Repl
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, long{request.timeout}));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxSize));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L); // do not wait for a name look-up that hangs
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
@@ -119,7 +126,7 @@ HttpResponse perform(const HttpRequest& request, const std::atomic<bool>& isAban
 } // namespace
 
 struct CurlHttp::Transfer {
-    Completion<const HttpResponse&> completion;
+    Completion<HttpResponse> completion;
     std::atomic<bool> isAbandoned = false;
     std::future<HttpResponse> response; // joins its thread when it dies
 
@@ -135,9 +142,9 @@ CurlHttp::~CurlHttp() {
     curl_global_cleanup();
 }
 
-Handle CurlHttp::request(HttpRequest request, std::function<void(const HttpResponse&)> onComplete) {
+Handle CurlHttp::request(HttpRequest request, std::function<void(HttpResponse)> onComplete) {
     Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>());
-    transfer.completion = Completion<const HttpResponse&>(std::move(onComplete));
+    transfer.completion = Completion<HttpResponse>(std::move(onComplete));
     transfer.response = std::async(std::launch::async, perform, std::move(request), std::cref(transfer.isAbandoned));
     return transfer.completion.handle();
 }

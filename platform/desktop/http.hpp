@@ -12,7 +12,7 @@ public:
     CurlHttp();
     ~CurlHttp() override; // abandons the requests in flight
 
-    Handle request(HttpRequest request, std::function<void(const HttpResponse&)> onComplete) override;
+    Handle request(HttpRequest request, std::function<void(HttpResponse)> onComplete) override;
     HttpResponse requestBlocking(const HttpRequest& request) override;
 
     // Runs the callbacks of the requests that have finished. The host calls it between display frames.

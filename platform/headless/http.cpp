@@ -19,9 +19,9 @@ HttpResponse receive(const HttpRequest& request, HttpResponse response) {
 
 } // namespace
 
-Handle ScriptedHttp::request(HttpRequest request, std::function<void(const HttpResponse&)> onComplete) {
+Handle ScriptedHttp::request(HttpRequest request, std::function<void(HttpResponse)> onComplete) {
     requests.push_back(request);
-    Completion<const HttpResponse&> completion(std::move(onComplete));
+    Completion<HttpResponse> completion(std::move(onComplete));
     Handle handle = completion.handle();
     if (const auto response = responder ? responder(request) : std::nullopt) {
         completion.runLater(scheduler_, receive(request, *response));

@@ -13,7 +13,7 @@ class ScriptedHttp final : public Http {
 public:
     explicit ScriptedHttp(Scheduler& scheduler) : scheduler_(scheduler) {}
 
-    Handle request(HttpRequest request, std::function<void(const HttpResponse&)> onComplete) override;
+    Handle request(HttpRequest request, std::function<void(HttpResponse)> onComplete) override;
     // Fails unless the responder answers.
     HttpResponse requestBlocking(const HttpRequest& request) override;
 
@@ -31,7 +31,7 @@ public:
 private:
     struct Pending {
         HttpRequest request;
-        Completion<const HttpResponse&> completion;
+        Completion<HttpResponse> completion;
         Handle timer;
     };
 

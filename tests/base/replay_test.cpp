@@ -95,6 +95,28 @@ TEST_F(Replays, AnUnreadableDownloadKeepsTheHeldOne) {
     EXPECT_EQ(timesSent("StatusEvent.API_SUCCESS"), 0);
 }
 
+TEST_F(Replays, ADownloadAsLongAsADayCanRecordIsTakenAndALongerOneIsNot) {
+    ReplayRecord day{.header = {.revision = "1.00", .userName = std::string(1000, 'n')}};
+    std::vector<FrameInput>& inputs = day.stages[1].inputs;
+    inputs.resize(FRAMES_IN_A_DAY);
+    for (std::size_t i = 0; i < inputs.size(); ++i) inputs[i] = {390, 230, i % 2 == 0};
+    day.stages[1].randomcheck.assign(FRAMES_IN_A_DAY / 300, 10000);
+    std::string text = writeReplayText(day);
+    ASSERT_LE(text.size(), MAX_REPLAY_TEXT_BYTES);
+
+    loseAt(10);
+    app.replay.downloadReplay("1");
+    host.http.answer(text + std::string(MAX_REPLAY_TEXT_BYTES - text.size() + 1, ' '));
+    EXPECT_EQ(takeAlert(), "ERROR: Replay Download Failed.");
+    app.replay.downloadReplay("1");
+    host.http.answer(text);
+    EXPECT_EQ(timesSent("StatusEvent.API_SUCCESS"), 1);
+    EXPECT_EQ(app.replay.datas(), day);
+
+    day.stages[2].inputs.resize(1); // a frame more than a day
+    EXPECT_FALSE(readReplayText(writeReplayText(day)));
+}
+
 TEST_F(Replays, ATamperedRecordAlertsOnce) {
     loseAt(700);
     json record = json::parse(app.replay.json_datas());

@@ -4,16 +4,20 @@
 
 #include "launch.hpp"
 #include "lib/app.hpp"
+#include "lib/tarvel/base/replayrecord.hpp"
 #include "lib/tarvel/content/gamecontent.hpp"
 #include "platform/desktop/desktop.hpp"
 #include "platform/desktop/window.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/files.hpp"
 #include "tools/bench/finish.hpp"
 #include "tools/bench/measure.hpp"
 
+#include <httplib.h>
 #include <sys/resource.h>
 
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -114,6 +118,70 @@ void pace(platform::Desktop& desktop, App& app, const std::string& replay, int f
     runPaced(desktop, scenes);
 }
 
+// Sends a replay as long as a day of play can record, made up as it goes out, so that this process holds none of it.
+class DayLongReplay {
+public:
+    DayLongReplay() {
+        server_.Post(".*", [](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider(
+                "application/json",
+                [part = std::size_t{0}, sent = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
+                    return write(part, sent, sink);
+                });
+        });
+        origin_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1")) + "/";
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    DayLongReplay(const DayLongReplay&) = delete;
+    DayLongReplay& operator=(const DayLongReplay&) = delete;
+    ~DayLongReplay() {
+        server_.stop();
+        thread_.join();
+    }
+
+    [[nodiscard]] const std::string& origin() const { return origin_; }
+
+private:
+    static constexpr std::size_t BLOCK = 4096;
+
+    // In each list, an entry for every frame of the day.
+    static bool write(std::size_t& part, std::size_t& sent, httplib::DataSink& sink) {
+        static constexpr std::string_view OPENINGS[] = {
+            R"({"header":{"revision":"1.00","difficulty":1,"score":0,"userName":"day"},"stage1":{"posx":[)",
+            R"(],"posy":[)", R"(],"button1":[)", R"(],"randomcheck":[)"};
+        static constexpr std::string_view ENTRIES[] = {"390", "230", "true", "10000"};
+        if (part == std::size(OPENINGS)) {
+            sink.write("]}}", 3);
+            sink.done();
+            return true;
+        }
+        const std::size_t count = part == 3 ? FRAMES_IN_A_DAY / 300 : FRAMES_IN_A_DAY;
+        std::string block = sent == 0 ? std::string(OPENINGS[part]) : "";
+        for (; sent < count && block.size() < BLOCK; ++sent) {
+            if (sent > 0) block += ',';
+            block += part == 2 && sent % 2 == 1 ? std::string_view("false") : ENTRIES[part];
+        }
+        if (sent == count) sent = 0, ++part;
+        return sink.write(block.data(), block.size());
+    }
+
+    httplib::Server server_;
+    std::string origin_;
+    std::thread thread_;
+};
+
+// What it costs to download a replay at the largest size taken, from a server that means harm.
+void downloadADay(platform::Desktop& desktop, App& app) {
+    const DayLongReplay server;
+    app.env.server = server.origin();
+    app.replay.downloadReplay("1");
+    const double end = now() + 120'000;
+    while (app.platform.dialogs.isActivityIndicatorShown() && now() < end) desktop.advance();
+    if (app.replay.datas().header.userName != "day") throw std::runtime_error("the day-long replay was not taken");
+    report("peakMemoryAfterADay", peakMebibytes());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +207,7 @@ int main(int argc, char** argv) {
         app.env.isHigh = true;
         if (!app.replay.read(platform::readFile(argv[2]).value_or(""))) throw std::runtime_error("not a replay");
         play(desktop, app, std::stoi(argv[3]));
+        downloadADay(desktop, app);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

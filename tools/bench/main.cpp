@@ -341,6 +341,9 @@ void measureWindows(const Plan& plan) {
     print("peak memory, the game", peak, "MiB");
     print("  of which textures", game.most("textureMemory"), "MiB");
     printAtMost("  above the bare window", peak - bare.median("peakMemory"), "MiB", 70);
+    const double afterADay = game.most("peakMemoryAfterADay");
+    print("peak memory, after downloading the longest replay taken", afterADay, "MiB");
+    printAtMost("  above the game's", afterADay - peak, "MiB", 100);
 }
 
 // In rounds, each of which starts the game anew: the processor's share is much what the software renderer takes.

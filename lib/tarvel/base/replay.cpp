@@ -110,7 +110,7 @@ void Replay::uploadReplay() {
     post("save.php", std::move(body), &Replay::uploadReplayHandler);
 }
 
-void Replay::uploadReplayHandler(const platform::HttpResponse& response) {
+void Replay::uploadReplayHandler(platform::HttpResponse& response) {
     logger_.warn("uploadReplayHandler : ", response.isError ? "Network error!" : "RESPONSE: ", response.body);
     if (!response.isSuccess() || reportsError(response.body)) return tell("ERROR", "Replay Upload Failed.");
     tell("SUCCESS", "Replay Upload Success.");
@@ -126,18 +126,19 @@ void Replay::downloadReplay(std::string_view id) {
     post("load.php", std::move(body), &Replay::downloadReplayHandler);
 }
 
-void Replay::downloadReplayHandler(const platform::HttpResponse& response) {
+void Replay::downloadReplayHandler(platform::HttpResponse& response) {
     logger_.warn("downloadReplayHandler : ", response.isError ? "Network error!" : "RESPONSE: ", response.body);
-    if (!response.isSuccess() || !read(response.body)) return tell("ERROR", "Replay Download Failed.");
+    if (!response.isSuccess() || !read(std::move(response.body))) return tell("ERROR", "Replay Download Failed.");
     toolkit_.dispatcher.send(StatusEvent::API_SUCCESS);
 }
 
-void Replay::post(std::string_view file, std::string body, void (Replay::*handler)(const platform::HttpResponse&)) {
+void Replay::post(std::string_view file, std::string body, void (Replay::*handler)(platform::HttpResponse& response)) {
     platform_.dialogs.setActivityIndicator(true);
     request_ = platform_.http.request({.url = toolkit_.env.server + std::string(file),
                                        .method = platform::HttpRequest::Method::Post,
-                                       .body = std::move(body)},
-                                      [this, handler](const platform::HttpResponse& response) {
+                                       .body = std::move(body),
+                                       .maxSize = MAX_REPLAY_TEXT_BYTES},
+                                      [this, handler](platform::HttpResponse response) {
                                           platform_.dialogs.setActivityIndicator(false);
                                           (this->*handler)(response);
                                       });

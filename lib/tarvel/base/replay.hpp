@@ -51,9 +51,10 @@ public:
     void downloadReplay(std::string_view id);
 
 private:
-    void post(std::string_view file, std::string body, void (Replay::*handler)(const platform::HttpResponse&));
-    void uploadReplayHandler(const platform::HttpResponse& response);
-    void downloadReplayHandler(const platform::HttpResponse& response);
+    void post(std::string_view file, std::string body, void (Replay::*handler)(platform::HttpResponse& response));
+    void uploadReplayHandler(platform::HttpResponse& response);
+    // Takes the body as the held replay's text, so that a large one is never held twice.
+    void downloadReplayHandler(platform::HttpResponse& response);
     void tell(std::string title, std::string message);
 
     const platform::Platform& platform_;

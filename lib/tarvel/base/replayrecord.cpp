@@ -1,6 +1,7 @@
 #include "lib/tarvel/base/replayrecord.hpp"
 
 #include "lib/util/stringutil.hpp"
+#include "platform/jsonstream.hpp"
 #include "platform/jsontext.hpp"
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 
 namespace ombrax {
 namespace {
@@ -15,7 +17,6 @@ namespace {
 using nlohmann::json;
 using Inputs = std::vector<FrameInput>;
 
-constexpr std::size_t FRAMES_IN_A_DAY = std::size_t{24} * 60 * 60 * 60;
 constexpr int LAST_STAGE_ID = 3;
 
 struct Marker {
@@ -54,77 +55,215 @@ json writeNumber(double value) {
     return json::parse(numberText(value));
 }
 
-std::optional<int> readWhole(const json& value, int min, int max) {
-    if (!value.is_number()) return std::nullopt;
-    const auto number = value.get<double>();
+std::optional<int> readWhole(double number, int min, int max) {
     if (number < min || number > max || number != std::floor(number)) return std::nullopt;
     return static_cast<int>(number);
 }
 
-// Hands every entry that is not a marker to `store` with its frame's input. A missing list is an empty one.
-template <class Store>
-bool readList(const json& stage, const char* key, std::size_t maxFrames, Inputs& inputs, Store store) {
-    if (!stage.contains(key)) return true;
-    if (!stage[key].is_array()) return false;
-    std::size_t frames = 0;
-    for (const json& entry : stage[key]) {
-        const auto* text = entry.get_ptr<const std::string*>();
-        const auto marker = text ? std::ranges::find(MARKERS, *text, &Marker::text) : MARKERS.end();
-        frames += marker == MARKERS.end() ? 1 : marker->frames;
-        if (frames > maxFrames) return false;
-        if (frames > inputs.size()) inputs.resize(frames);
-        if (marker == MARKERS.end() && !store(entry, inputs[frames - 1])) return false;
-    }
-    return true;
-}
+// Reads a replay text as it streams past, without a tree of it, so that what a text can make it hold is no more than
+// the record and one string. It reads twice: first to check the text and count each stage's frames, then to fill the
+// record, whose lists are then made to their size at once. Of a key that it reads, a second one is refused.
+class Reader final : public platform::JsonHandler {
+public:
+    // Without the sizes that a first reading counted, it only checks the text and counts.
+    Reader(ReplayRecord& record, const std::map<int, std::size_t>* sizes)
+        : record_(record), sizes_(sizes), isFilling_(sizes != nullptr) {}
 
-bool readInputs(const json& stage, std::size_t maxFrames, Inputs& inputs) {
-    const auto coordinate = [](std::int16_t FrameInput::*field, int max) {
-        return [=](const json& entry, FrameInput& input) {
-            input.*field = static_cast<std::int16_t>(readWhole(entry, 10, max).value_or(0));
-            return input.*field != 0;
-        };
+    // Whether the text was whole and the record is one that a game could have written.
+    [[nodiscard]] bool isComplete() const {
+        if (!hasHeader_ || !hasDifficulty_) return false;
+        if (!isFilling_) return true;
+        return std::ranges::all_of(record_.stages, [](const auto& stage) {
+            return std::ranges::all_of(stage.second.inputs,
+                                       [](const FrameInput& input) { return (input.posx == 0) == (input.posy == 0); });
+        });
+    }
+
+    // The frames of each stage, so far.
+    [[nodiscard]] const std::map<int, std::size_t>& frames() const { return frames_; }
+
+    bool null() override { return scalar(Scalar{}); }
+    bool boolean(bool value) override { return scalar({.isBoolean = true, .boolean = value}); }
+    bool number(double value) override { return scalar({.number = value}); }
+    bool string(std::string& value) override { return scalar({.text = &value}); }
+    bool startObject() override { return open(true); }
+    bool startArray() override { return open(false); }
+    bool endObject() override { return close(); }
+    bool endArray() override { return close(); }
+
+    bool key(std::string& name) override {
+        if (skipped_ > 0) return true;
+        next_ = Place::Skipped;
+        if (place_ == Place::Top) {
+            if (name == "header") return claim(hasHeader_, Place::Header);
+            for (int id = 1; id <= LAST_STAGE_ID; ++id) {
+                if (name != stageKey(id)) continue;
+                stageId_ = id;
+                return claim(seenStages_[static_cast<std::size_t>(id - 1)], Place::Stage);
+            }
+        } else if (place_ == Place::Header) {
+            field_ = name;
+            const bool isRead = name == "difficulty" || name == "remain" || name == "revision" || name == "seed" ||
+                                name == "score" || name == "userName";
+            return !isRead || headerFields_.insert(name).second;
+        } else if (place_ == Place::Stage) {
+            for (std::size_t i = 0; i < LISTS.size(); ++i) {
+                if (name != LISTS[i]) continue;
+                list_ = static_cast<List>(i);
+                return claim(seenLists_[i], Place::List);
+            }
+        }
+        return true;
+    }
+
+private:
+    enum class Place { Before, Top, Header, Stage, List, Skipped };
+    enum class List { Posx, Posy, Button1, Randomcheck };
+    static constexpr std::array<std::string_view, 4> LISTS{"posx", "posy", "button1", "randomcheck"};
+
+    struct Scalar {
+        const std::string* text = nullptr;
+        std::optional<double> number;
+        bool isBoolean = false;
+        bool boolean = false;
     };
-    const auto button = [](const json& entry, FrameInput& input) {
-        if (entry.is_boolean()) input.button1 = entry.get<bool>();
-        return entry.is_boolean();
-    };
-    return readList(stage, "posx", maxFrames, inputs, coordinate(&FrameInput::posx, 390)) &&
-           readList(stage, "posy", maxFrames, inputs, coordinate(&FrameInput::posy, 230)) &&
-           readList(stage, "button1", maxFrames, inputs, button) &&
-           std::ranges::all_of(inputs, [](const FrameInput& input) { return (input.posx == 0) == (input.posy == 0); });
-}
 
-bool readRandomChecks(const json& stage, std::vector<int>& checks) {
-    if (!stage.contains("randomcheck")) return true;
-    const json& list = stage["randomcheck"];
-    if (!list.is_array() || list.size() > FRAMES_IN_A_DAY / 300) return false;
-    for (const json& entry : list) {
-        const std::optional<int> number = readWhole(entry, 0, 10000);
-        if (!number) return false;
-        checks.push_back(*number);
+    // The value after this key goes to that place, once.
+    bool claim(bool& isSeen, Place place) {
+        if (std::exchange(isSeen, true)) return false;
+        next_ = place;
+        return true;
     }
-    return true;
-}
 
-bool readHeader(const json& record, ReplayRecord::Header& header) {
-    if (!record.is_object() || !record.contains("difficulty")) return false;
-    const std::optional<int> code = readWhole(record["difficulty"], 1, 5);
-    if (!code) return false;
-    header.difficulty = static_cast<Difficulty>(*code);
-    if (record.contains("remain")) {
-        header.remain = readWhole(record["remain"], 0, 99);
-        if (!header.remain) return false;
+    bool skip() {
+        ++skipped_;
+        return true;
     }
-    // The rest does not affect playback.
-    for (const auto& [key, value] : record.items()) {
-        if (key == "revision" && value.is_string()) value.get_to(header.revision);
-        if (key == "userName" && value.is_string()) value.get_to(header.userName);
-        if (key == "seed" && value.is_number()) value.get_to(header.seed);
-        if (key == "score" && value.is_number()) value.get_to(header.score);
+
+    bool open(bool isObject) {
+        if (skipped_ > 0) return skip();
+        switch (place_) {
+        case Place::Before: place_ = Place::Top; return isObject;
+        case Place::Top:
+            if (next_ == Place::Skipped) return skip();
+            if (!isObject) return false;
+            place_ = next_;
+            enterStage();
+            return true;
+        case Place::Header: return field_ != "difficulty" && field_ != "remain" && skip();
+        case Place::Stage:
+            if (next_ == Place::Skipped) return skip();
+            if (isObject) return false;
+            place_ = Place::List;
+            listFrames_ = 0;
+            return true;
+        default: return false; // no entry of a list holds more
+        }
     }
-    return true;
-}
+
+    bool close() {
+        if (skipped_ > 0) {
+            --skipped_;
+            return true;
+        }
+        place_ = place_ == Place::List ? Place::Stage : place_ == Place::Top ? Place::Before : Place::Top;
+        next_ = Place::Skipped;
+        return true;
+    }
+
+    void enterStage() {
+        if (place_ != Place::Stage) return;
+        seenLists_ = {};
+        stage_ = &record_.stages[stageId_];
+        if (isFilling_) {
+            const auto counted = sizes_->find(stageId_);
+            const std::size_t size = counted == sizes_->end() ? 0 : counted->second;
+            stage_->inputs.reserve(size);
+            stage_->randomcheck.reserve(std::min(size / 300 + 1, FRAMES_IN_A_DAY / 300));
+        }
+    }
+
+    bool scalar(const Scalar& value) {
+        if (skipped_ > 0) return true;
+        switch (place_) {
+        case Place::Top: return next_ == Place::Skipped;
+        case Place::Header: return readHeaderField(value);
+        case Place::Stage: return next_ == Place::Skipped;
+        case Place::List: return list_ == List::Randomcheck ? readRandomCheck(value) : readInput(value);
+        default: return false;
+        }
+    }
+
+    bool readHeaderField(const Scalar& value) {
+        ReplayRecord::Header& header = record_.header;
+        if (field_ == "difficulty" || field_ == "remain") {
+            const bool isDifficulty = field_ == "difficulty";
+            const std::optional<int> whole =
+                value.number ? readWhole(*value.number, isDifficulty ? 1 : 0, isDifficulty ? 5 : 99) : std::nullopt;
+            if (!whole) return false;
+            if (isDifficulty) {
+                header.difficulty = static_cast<Difficulty>(*whole);
+                hasDifficulty_ = true;
+            } else {
+                header.remain = *whole;
+            }
+        } // The rest does not affect playback.
+        if (value.text && field_ == "revision") header.revision = *value.text;
+        if (value.text && field_ == "userName") header.userName = *value.text;
+        if (value.number && field_ == "seed") header.seed = *value.number;
+        if (value.number && field_ == "score") header.score = *value.number;
+        return true;
+    }
+
+    bool readInput(const Scalar& value) {
+        const auto marker = value.text ? std::ranges::find(MARKERS, *value.text, &Marker::text) : MARKERS.end();
+        listFrames_ += marker == MARKERS.end() ? 1 : marker->frames;
+        std::size_t& stageFrames = frames_[stageId_];
+        if (listFrames_ > stageFrames) {
+            totalFrames_ += listFrames_ - stageFrames;
+            stageFrames = listFrames_;
+            if (totalFrames_ > FRAMES_IN_A_DAY) return false;
+            if (isFilling_) stage_->inputs.resize(stageFrames);
+        }
+        if (marker != MARKERS.end()) return true;
+        FrameInput ignored;
+        FrameInput& input = isFilling_ ? stage_->inputs[listFrames_ - 1] : ignored;
+        if (list_ == List::Button1) {
+            input.button1 = value.boolean;
+            return value.isBoolean;
+        }
+        const bool isX = list_ == List::Posx;
+        const std::optional<int> whole = value.number ? readWhole(*value.number, 10, isX ? 390 : 230) : std::nullopt;
+        (isX ? input.posx : input.posy) = static_cast<std::int16_t>(whole.value_or(0));
+        return whole.has_value();
+    }
+
+    bool readRandomCheck(const Scalar& value) {
+        const std::optional<int> number = value.number ? readWhole(*value.number, 0, 10000) : std::nullopt;
+        if (!number || ++listFrames_ > FRAMES_IN_A_DAY / 300) return false;
+        if (isFilling_) stage_->randomcheck.push_back(*number);
+        return true;
+    }
+
+    ReplayRecord& record_;
+    const std::map<int, std::size_t>* sizes_;
+    bool isFilling_;
+    std::map<int, std::size_t> frames_;
+    Place place_ = Place::Before;
+    Place next_ = Place::Skipped; // for the value after the last key
+    std::size_t skipped_ = 0;     // depth in a value that is not read
+    bool hasHeader_ = false;
+    bool hasDifficulty_ = false;
+    std::set<std::string, std::less<>> headerFields_;
+    std::string field_;
+    std::array<bool, LAST_STAGE_ID> seenStages_{};
+    std::array<bool, LISTS.size()> seenLists_{};
+    int stageId_ = 0;
+    ReplayRecord::Stage* stage_ = nullptr;
+    List list_ = List::Posx;
+    std::size_t listFrames_ = 0; // or random checks
+    std::size_t totalFrames_ = 0;
+};
 
 } // namespace
 
@@ -150,19 +289,13 @@ std::string writeReplayText(const ReplayRecord& record) {
 }
 
 std::optional<ReplayRecord> readReplayText(std::string_view text) {
-    const json parsed = json::parse(text, nullptr, false);
+    ReplayRecord counted;
+    Reader counting(counted, nullptr);
+    if (!platform::readJson(text, counting, MAX_HEADER_BYTES) || !counting.isComplete()) return {};
     ReplayRecord record;
-    if (!parsed.is_object() || !parsed.contains("header") || !readHeader(parsed["header"], record.header)) return {};
-    std::size_t framesLeft = FRAMES_IN_A_DAY;
-    for (int id = 1; id <= LAST_STAGE_ID; ++id) {
-        const auto lists = parsed.find(stageKey(id));
-        if (lists == parsed.end()) continue;
-        ReplayRecord::Stage& stage = record.stages[id];
-        if (!lists->is_object() || !readInputs(*lists, framesLeft, stage.inputs)) return {};
-        if (!readRandomChecks(*lists, stage.randomcheck)) return {};
-        framesLeft -= stage.inputs.size();
-    }
-    return record;
+    Reader filling(record, &counting.frames());
+    if (!platform::readJson(text, filling, MAX_HEADER_BYTES) || !filling.isComplete()) return {};
+    return std::optional<ReplayRecord>(std::move(record));
 }
 
 } // namespace ombrax

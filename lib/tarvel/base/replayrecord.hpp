@@ -50,6 +50,15 @@ struct ReplayRecord {
     friend bool operator==(const ReplayRecord&, const ReplayRecord&) = default;
 };
 
+// No replay is longer than a day of play.
+inline constexpr std::size_t FRAMES_IN_A_DAY = std::size_t{24} * 60 * 60 * 60;
+// Room for the header and the keys; no text in a replay is longer.
+inline constexpr std::size_t MAX_HEADER_BYTES = std::size_t{64} << 10;
+// The longest text that a day can record: in every frame a move to the farthest corner ("390," and "230,") and a turn
+// of the boost button (down and up, "true," and "false,"), and a random check in every 300 frames ("10000,").
+inline constexpr std::size_t MAX_REPLAY_TEXT_BYTES =
+    FRAMES_IN_A_DAY * (4 + 4) + FRAMES_IN_A_DAY / 2 * (5 + 6) + FRAMES_IN_A_DAY / 300 * 6 + MAX_HEADER_BYTES;
+
 [[nodiscard]] std::string writeReplayText(const ReplayRecord& record);
 // Empty for a text that no game could have written. Unknown keys are ignored.
 [[nodiscard]] std::optional<ReplayRecord> readReplayText(std::string_view text);
