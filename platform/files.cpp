@@ -1,8 +1,11 @@
 #include "platform/files.hpp"
 
+#include "platform/ascii.hpp"
+
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -28,6 +31,8 @@ private:
     int number_;
 };
 
+constexpr std::string_view DRAFT_SUFFIX = ".XXXXXX"; // as mkostemp wants it
+
 bool writeAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const auto written = ::write(file.get(), bytes.data(), bytes.size());
@@ -37,15 +42,23 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
     return true;
 }
 
+// mkostemp puts six letters and digits in place of the X's.
+bool isDraftOf(std::string_view name, std::string_view file) {
+    if (name.size() != file.size() + DRAFT_SUFFIX.size() || !name.starts_with(file)) return false;
+    name.remove_prefix(file.size());
+    return name.front() == '.' && std::all_of(name.begin() + 1, name.end(), isAlphanumeric);
+}
+
 } // namespace
 
-std::optional<std::string> readFile(const std::string& path) {
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen()) return std::nullopt;
     std::string contents;
     std::array<char, 65536> buffer;
     for (;;) {
-        const auto count = ::read(file.get(), buffer.data(), buffer.size());
+        const std::size_t wanted = std::min(buffer.size(), maxBytes + 1 - contents.size());
+        const auto count = wanted == 0 ? 0 : ::read(file.get(), buffer.data(), wanted);
         if (count == 0) return contents;
         if (count < 0 && errno != EINTR) return std::nullopt;
         if (count > 0) contents.append(buffer.data(), static_cast<std::size_t>(count));
@@ -53,7 +66,7 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 
 bool writeFile(const std::string& path, std::string_view contents) {
-    std::string draft = path + ".XXXXXX";
+    std::string draft = path + std::string(DRAFT_SUFFIX);
     const Descriptor file(::mkostemp(draft.data(), O_CLOEXEC));
     if (!file.isOpen()) return false;
     if (!writeAll(file, contents) || ::fsync(file.get()) != 0 || std::rename(draft.c_str(), path.c_str()) != 0) {
@@ -64,6 +77,30 @@ bool writeFile(const std::string& path, std::string_view contents) {
     const Descriptor folder(::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_CLOEXEC));
     if (folder.isOpen()) ::fsync(folder.get());
     return true;
+}
+
+void deleteDrafts(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string name = file.filename();
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (isDraftOf(entry->path().filename().native(), name) &&
+            entry->symlink_status(ignored).type() == fs::file_type::regular) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
+}
+
+bool canWrite(const std::string& path) {
+    std::string draft = path + std::string(DRAFT_SUFFIX);
+    const Descriptor file(::mkostemp(draft.data(), O_CLOEXEC));
+    if (!file.isOpen()) return false;
+    // A full disk may take an empty file, and then refuse its first byte when it is flushed.
+    const bool isWritten = writeAll(file, "-") && ::fsync(file.get()) == 0;
+    ::unlink(draft.c_str());
+    return isWritten;
 }
 
 bool makeFolder(const std::string& path) {

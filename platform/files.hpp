@@ -1,16 +1,26 @@
 // Whole files, and a folder that lasts as long as its owner.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-[[nodiscard]] std::optional<std::string> readFile(const std::string& path);
+// A file longer than `maxBytes` is read only as far as one byte past them.
+[[nodiscard]] std::optional<std::string> readFile(const std::string& path,
+                                                  std::size_t maxBytes = std::numeric_limits<std::size_t>::max() - 1);
 
 // All or nothing, also across a power cut. Only this user can read the file.
 bool writeFile(const std::string& path, std::string_view contents);
+
+// Deletes the drafts that writes of this file, cut short, left beside it, and nothing else.
+void deleteDrafts(const std::string& path);
+
+// Whether the file could be written now: writes a draft of it, and deletes that.
+[[nodiscard]] bool canWrite(const std::string& path);
 
 // With its parents; only this user can enter it. True when it exists afterwards.
 bool makeFolder(const std::string& path);

@@ -18,7 +18,10 @@ namespace {
 using nlohmann::json;
 
 constexpr std::string_view BOX = "gameNetwork";
-constexpr std::size_t KEPT_SCORES = 25;
+constexpr std::size_t KEPT_SCORES = 25; // a board
+// Far more than the game has; a box is kept within them, whatever wrote it. An empty board is not kept.
+constexpr std::size_t KEPT_BOARDS = 16;
+constexpr std::size_t KEPT_ACHIEVEMENTS = 256;
 constexpr double MAX_SCORE = 1e15;
 
 bool isScore(double points) {
@@ -110,19 +113,23 @@ void LocalGameNetwork::resetAchievements() {
     save();
 }
 
-// Whatever has the wrong shape is passed over.
+// Whatever has the wrong shape is passed over, and only the best scores of a board are kept, as a save keeps them.
 void LocalGameNetwork::load() {
     json box = platform_.storage.load(BOX);
     for (const json& identifier : box["achievements"]) {
+        if (completed_.size() == KEPT_ACHIEVEMENTS) break;
         if (identifier.is_string()) completed_.insert(identifier.get<std::string>());
     }
     for (const auto& [category, entries] : box["leaderboards"].items()) {
-        std::vector<Score>& board = scores_[category];
+        if (scores_.size() == KEPT_BOARDS) break;
+        std::vector<Score> board;
         for (json& entry : entries) {
             if (!entry.is_object() || !entry["score"].is_number() || !isScore(entry["score"])) continue;
             board.push_back({entry["score"], entry["date"].is_string() ? entry["date"] : ""});
         }
         std::ranges::stable_sort(board, std::greater(), &Score::points);
+        board.resize(std::min(board.size(), KEPT_SCORES));
+        if (!board.empty()) scores_[category] = std::move(board);
     }
 }
 

@@ -2,9 +2,8 @@
 
 #include "platform/files.hpp"
 #include "platform/http.hpp"
+#include "platform/jsonread.hpp"
 #include "platform/jsontext.hpp"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@ namespace platform {
 namespace {
 
 constexpr std::string_view SETTINGS_FILE = "settings.json";
+constexpr JsonBounds SETTINGS_BOUNDS{.maxBytes = std::size_t{1} << 20, .maxValues = 10'000};
 
 // Quoted and escaped, so that a message stays one line.
 std::string shown(std::string_view text) {
@@ -30,10 +30,11 @@ Device deviceNamed(std::string_view name) {
 
 // Values may be secrets: no message repeats one.
 Settings readSettings(const std::string& file, std::span<const KnownSetting> known) {
-    const auto text = readFile(file);
+    const auto text = readFile(file, SETTINGS_BOUNDS.maxBytes);
     if (!text) throw OptionError("cannot read the settings file " + shown(file));
     const auto fault = [&](const std::string& what) { return OptionError(shown(file) + ": " + what); };
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (text->size() > SETTINGS_BOUNDS.maxBytes) throw fault("longer than a megabyte");
+    const auto json = readJson(*text, SETTINGS_BOUNDS);
     if (!json.is_object()) throw fault("not a JSON object");
     Settings settings;
     for (const auto& [name, value] : json.items()) {

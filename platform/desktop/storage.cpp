@@ -2,9 +2,8 @@
 
 #include "platform/files.hpp"
 #include "platform/http.hpp"
+#include "platform/jsonread.hpp"
 #include "platform/jsontext.hpp"
-
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <iostream>
@@ -14,19 +13,9 @@ namespace {
 
 using nlohmann::json;
 
-// Copying and writing JSON recurse, so a box that nests deeper than this counts as broken.
-constexpr int MAX_DEPTH = 100;
-
-json parseBox(const std::string& text) {
-    bool isTooDeep = false;
-    const auto watchDepth = [&](int depth, json::parse_event_t, json&) {
-        isTooDeep |= depth > MAX_DEPTH;
-        return true;
-    };
-    json contents = json::parse(text, watchDepth, false);
-    if (isTooDeep) return {};
-    return contents;
-}
+// What the application saves is a few kilobytes; a box far beyond this is not its own, and would only stall the start.
+constexpr JsonBounds BOX_BOUNDS{.maxBytes = std::size_t{8} << 20, .maxValues = 500'000};
+constexpr std::string_view PROBE = ".write-test";
 
 void setAside(const std::string& file) {
     std::error_code error;
@@ -42,14 +31,21 @@ void setAside(const std::string& file) {
 
 json FileStorage::load(std::string_view box) {
     const std::string file = fileOf(box);
+    if (swept_.emplace(box).second) deleteDrafts(file);
     if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return json::object();
-    json contents = parseBox(readFile(file).value_or(""));
+    json contents = readJson(readFile(file, BOX_BOUNDS.maxBytes).value_or(""), BOX_BOUNDS);
     if (contents.is_object()) return contents;
     setAside(file);
     return json::object();
 }
 
-bool FileStorage::save(std::string_view box, const json& contents) {
+bool FileStorage::canSave() {
+    const std::string probe = folder_ + '/' + std::string(PROBE);
+    deleteDrafts(probe); // a run may have ended in the middle of a probe
+    return makeFolder(folder_) && canWrite(probe);
+}
+
+bool FileStorage::store(std::string_view box, const json& contents) {
     const std::string text = jsonText(contents, 2) + '\n';
     if (makeFolder(folder_) && writeFile(fileOf(box), text)) return true;
     std::cerr << "cannot write " << fileOf(box) << '\n';

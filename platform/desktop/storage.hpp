@@ -3,6 +3,7 @@
 
 #include "platform/storage.hpp"
 
+#include <set>
 #include <string>
 
 namespace platform {
@@ -11,14 +12,18 @@ class FileStorage final : public Storage {
 public:
     explicit FileStorage(std::string folder) : folder_(std::move(folder)) {}
 
-    // A file that cannot be read is renamed to "NAME.json.broken-N".
+    // A file that cannot be read is renamed to "NAME.json.broken-N". The first load of a box deletes the drafts of
+    // its saves that a run cut short left behind.
     nlohmann::json load(std::string_view box) override;
-    bool save(std::string_view box, const nlohmann::json& contents) override;
+    [[nodiscard]] bool canSave() override;
+    [[nodiscard]] std::string place() const override { return folder_; }
 
 private:
+    bool store(std::string_view box, const nlohmann::json& contents) override;
     [[nodiscard]] std::string fileOf(std::string_view box) const;
 
     std::string folder_;
+    std::set<std::string, std::less<>> swept_; // boxes whose drafts are gone
 };
 
 } // namespace platform

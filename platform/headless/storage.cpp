@@ -12,7 +12,7 @@ nlohmann::json MemoryStorage::load(std::string_view box) {
     return contents.is_object() ? contents : nlohmann::json::object();
 }
 
-bool MemoryStorage::save(std::string_view box, const nlohmann::json& contents) {
+bool MemoryStorage::store(std::string_view box, const nlohmann::json& contents) {
     if (isFull) return false;
     boxes[std::string(box)] = jsonText(contents);
     return true;

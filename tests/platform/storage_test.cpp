@@ -1,6 +1,7 @@
 #include "platform/crypto.hpp"
 #include "platform/desktop/storage.hpp"
 #include "platform/files.hpp"
+#include "platform/jsonread.hpp"
 #include "platform/options.hpp"
 
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 
 namespace platform {
 namespace {
@@ -64,6 +66,78 @@ TEST_F(DataFolder, EveryUnreadableBoxIsSetAside) {
     }
 }
 
+TEST_F(DataFolder, ABoxFarLargerThanAnySaveIsSetAsideWhole) {
+    const std::string box = folder.path() + "/box.json";
+    std::string values = "{\"a\": [0";
+    for (int i = 0; i < 600'000; ++i) values += ",0";
+    values += "]}";
+    ASSERT_TRUE(writeFile(box, values));
+    EXPECT_EQ(storage.load("box"), json::object());
+    EXPECT_EQ(readFile(box + ".broken-1"), values);
+
+    // Sparse, so that it takes no room; only its first megabytes are read.
+    constexpr std::uintmax_t HUNDRED_MEGABYTES = 100'000'000;
+    ASSERT_TRUE(writeFile(box, R"({"a": ")"));
+    std::filesystem::resize_file(box, HUNDRED_MEGABYTES);
+    EXPECT_EQ(storage.load("box"), json::object());
+    EXPECT_EQ(std::filesystem::file_size(box + ".broken-2"), HUNDRED_MEGABYTES);
+}
+
+TEST_F(DataFolder, TheFirstLoadOfABoxDeletesOnlyItsOwnDrafts) {
+    const std::string kept[] = {"box.json.broken-1", "box.json.bak", "box.json.ABCDEFG", "box.json.ABC-EF",
+                                "other.json.AbC123", "box.json",     "xbox.json.AbC123"};
+    for (const std::string& name : kept) ASSERT_TRUE(writeFile(folder.path() + '/' + name, "{}"));
+    std::filesystem::create_directory(folder.path() + "/box.json.Folder");
+    for (const char* draft : {"box.json.AbC123", "box.json.zzzzzz"}) writeFile(folder.path() + '/' + draft, "{\"cut");
+
+    storage.load("box");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) names.insert(entry.path().filename());
+    std::set<std::string> expected(std::begin(kept), std::end(kept));
+    expected.insert("box.json.Folder");
+    EXPECT_EQ(names, expected);
+}
+
+// An array that counts the walks to its end, as a parse that rescans what it has read makes them.
+std::size_t walksToTheEnd = 0;
+
+template <class T, class Allocator = std::allocator<T>>
+struct CountedArray : std::vector<T, Allocator> {
+    using std::vector<T, Allocator>::vector;
+    auto end() noexcept {
+        ++walksToTheEnd;
+        return std::vector<T, Allocator>::end();
+    }
+    auto end() const noexcept {
+        ++walksToTheEnd;
+        return std::vector<T, Allocator>::end();
+    }
+};
+
+TEST(JsonReading, TakesWorkInProportionToTheText) {
+    using CountedJson = nlohmann::basic_json<std::map, CountedArray>;
+    constexpr std::size_t OBJECTS = 20'000;
+    std::string text = "{\"list\": [{}";
+    for (std::size_t i = 1; i < OBJECTS; ++i) text += ",{}";
+    text += "]}";
+
+    walksToTheEnd = 0;
+    const auto value = readJson<CountedJson>(text);
+    ASSERT_EQ(value["list"].size(), OBJECTS);
+    EXPECT_LT(walksToTheEnd, 10 * OBJECTS);
+}
+
+TEST(JsonReading, RefusesWhatGoesPastABound) {
+    const JsonBounds bounds{.maxBytes = 20, .maxValues = 5, .maxDepth = 3};
+    const std::pair<std::string, bool> cases[] = {
+        {R"({"a": [[1]]})", true},     {R"({"a": [[[1]]]})", false},    {R"([1, 2, 3, 4])", true},
+        {R"([1, 2, 3, 4, 5])", false}, {R"("0123456789012345")", true}, {R"("01234567890123456789")", false},
+        {R"({"a": 1, "a": 2})", true}, {R"({"a": 1} x)", false},        {R"({"a": )", false},
+    };
+    for (const auto& [text, isRead] : cases) EXPECT_EQ(!readJson(text, bounds).is_discarded(), isRead) << text;
+    EXPECT_EQ(readJson(R"({"a": 1, "a": 2})"), json({{"a", 2}}));
+}
+
 TEST_F(DataFolder, AWriteThatFailsHalfwayLeavesThePreviousSave) {
     ASSERT_TRUE(storage.save("box", record));
     rlimit usual{};
@@ -101,10 +175,13 @@ TEST_F(DataFolder, ABadOptionOrFileIsNamedInOneLine) {
     const std::pair<const char*, const char*> files[] = {{R"({"key": "secret)", "not a JSON object"},
                                                          {R"({"kye": "secret"})", "\"kye\""},
                                                          {R"({"key": ["secret"]})", "must be text"}};
+    const std::string huge = R"({"key": "secret)" + std::string(2'000'000, ' ') + "\"}";
     for (const auto& [text, complaint] : files) {
         writeFile(folder.path() + "/settings.json", text);
         EXPECT_THAT(complaintAt({}), AllOf(HasSubstr(complaint), Not(HasSubstr("secret"))));
     }
+    writeFile(folder.path() + "/settings.json", huge);
+    EXPECT_THAT(complaintAt({}), HasSubstr("longer than a megabyte"));
     EXPECT_TRUE(read({"--help"}).wantsHelp);
 }
 

@@ -6,10 +6,12 @@
 #include "platform/widgets.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 namespace {
 
+using nlohmann::json;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -268,6 +270,26 @@ TEST_F(Network, PassesOverWhatHasTheWrongShapeInItsBox) {
     network->showLeaderboard("full", "AllTime");
     EXPECT_TRUE(shows("55"));
     EXPECT_FALSE(shows("2"));
+}
+
+TEST_F(Network, KeepsOnlyWhatASaveWouldHaveKept) {
+    json box = {{"achievements", json::array()}, {"leaderboards", json::object()}};
+    for (int i = 0; i < 1000; ++i) {
+        box["achievements"].push_back("a" + std::to_string(i));
+        box["leaderboards"]["full"].push_back({{"score", i}, {"date", ""}});
+        box["leaderboards"]["board" + std::to_string(i)] = json::array();
+    }
+    host.storage.boxes["gameNetwork"] = box.dump();
+    signIn();
+    network->unlockAchievement("b", 100, false);
+
+    const json saved = json::parse(host.storage.boxes["gameNetwork"]);
+    EXPECT_EQ(saved["achievements"].size(), 257U);
+    const json& best = saved["leaderboards"]["full"];
+    ASSERT_EQ(best.size(), 25U);
+    EXPECT_EQ(best.front()["score"], 999);
+    EXPECT_EQ(best.back()["score"], 975);
+    EXPECT_LE(saved["leaderboards"].size(), 16U);
 }
 
 } // namespace

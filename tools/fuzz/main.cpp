@@ -6,10 +6,9 @@
 #include "platform/desktop/assetfolder.hpp"
 #include "platform/files.hpp"
 #include "platform/htmllayout.hpp"
+#include "platform/jsonread.hpp"
 #include "playback.hpp"
 #include "services/site.hpp"
-
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdlib>
@@ -37,9 +36,8 @@ void replay(std::string_view input) {
 }
 
 void saved(std::string_view input) {
-    if (std::ranges::count(input, '[') + std::ranges::count(input, '{') > 100) return; // storage refuses such depth
     UserData user;
-    user.merge(nlohmann::json::parse(input, nullptr, false));
+    user.merge(platform::readJson(input)); // as the storage reads a box
     require(std::isfinite(user.gameScreen_ajust()) && user.gameUI_alpha > 0 && !user.userIDText().empty());
     UserData again;
     again.merge(user.toJson());
