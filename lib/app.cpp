@@ -7,6 +7,8 @@
 #include "platform/dialogs.hpp"
 #include "platform/display.hpp"
 #include "platform/http.hpp"
+#include "platform/scheduler.hpp"
+#include "platform/storage.hpp"
 
 #include <ctime>
 
@@ -48,6 +50,7 @@ App::App(const platform::Platform& host, const Setup& setup)
     platform.display.isMultitouch = true;
     platform.display.isStatusBarHidden = true;
     if (env.isDebugMode) showMeter();
+    watchSaves();
 
     if (env.userData.userID == env.defaultData.userID) {
         logger_.debug("no user id yet");
@@ -72,6 +75,28 @@ void App::showMeter() {
     meter_ = std::make_unique<SimpleFPS>(toolkit, platform.system);
     meter_->displayObject.y = env.visible.b - 13 + ajustset(env).meter;
     platform.display.stage.insert(meter_->displayObject);
+}
+
+// Once a run. An alert in the middle of play would take the player's touches, so there it waits for the game's end.
+void App::watchSaves() {
+    if (!platform.storage.canSave()) return tellThatSavesFail();
+    saveFailure_ = platform.storage.onSaveFailed.listen([this] { tellThatSavesFail(); });
+}
+
+void App::tellThatSavesFail() {
+    saveFailure_.cancel();
+    if (env.isGamePlay) {
+        noticeWaiting_ = platform.scheduler.enterFrame.listen([this] {
+            if (!env.isGamePlay) tellThatSavesFail();
+        });
+        return;
+    }
+    noticeWaiting_.cancel();
+    logger_.error("saves fail in ", platform.storage.place());
+    platform.dialogs.showAlert({"Progress Cannot Be Saved",
+                                "Nothing can be written in " + platform.storage.place() +
+                                    ". You can play on, but new scores, achievements and settings will not be kept.",
+                                {"OK"}});
 }
 
 void App::getUserID() {

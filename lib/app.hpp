@@ -42,6 +42,8 @@ public:
 
 private:
     void showMeter();
+    void watchSaves();
+    void tellThatSavesFail();
     void getUserID();
     void startScreens();
     void relay(platform::SystemEvent event);
@@ -53,6 +55,8 @@ private:
     Handle onSystemEvent_;
     Handle onKey_;
     Handle quitAlert_;
+    Handle saveFailure_;
+    Handle noticeWaiting_;
 };
 
 } // namespace ombrax

@@ -1,6 +1,7 @@
 #include "config.hpp"
 #include "tests/support/game.hpp"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace ombrax::test {
@@ -43,6 +44,30 @@ TEST(StartUp, ASavedRecordIsMergedKeyByKeyAndBadValuesFallBack) {
                         {"gameScreen_x", 20}, {"gameScreen_y", 5},       {"shootButton_mode", 0},
                         {"later", {1, 2}},    {"pauseButton_x", 494},    {"friendID", json::array()}};
     for (const auto& entry : expected.items()) EXPECT_EQ(saved.at(entry.key()), entry.value()) << entry.key();
+}
+
+TEST(StartUp, TheFirstFailedSaveIsToldOnceAndNotInThePlay) {
+    const auto notice = [](const Game& game) {
+        const platform::Alert* alert = game.host.dialogs.currentAlert();
+        return alert ? alert->title + ": " + alert->message : "";
+    };
+    const Game full({}, {}, [](platform::Headless& host) { host.storage.isFull = true; });
+    EXPECT_THAT(notice(full), testing::MatchesRegex("Progress Cannot Be Saved: .* in memory\\. You can play on.*"));
+
+    Game game;
+    game.arena();
+    game.host.storage.isFull = true;
+    game.app.env.saveUserData();
+    game.step(30);
+    EXPECT_EQ(notice(game), "");
+    game.app.switcher.show(ContentType::TITLE);
+    game.step();
+    EXPECT_THAT(notice(game), testing::StartsWith("Progress Cannot Be Saved"));
+    ASSERT_TRUE(game.host.press("OK"));
+    game.app.env.setHighQuality(false);
+    game.step(30);
+    EXPECT_EQ(notice(game), "");
+    EXPECT_TRUE(game.app.switcher.currentType() == ContentType::TITLE);
 }
 
 TEST(StartUp, SlowDevicesStartInLowQuality) {

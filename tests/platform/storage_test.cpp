@@ -153,6 +153,34 @@ TEST_F(DataFolder, AWriteThatFailsHalfwayLeavesThePreviousSave) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+// Tests run as root, whom permissions do not stop: a folder under a file, and a limit on the file size, stand in
+// for a read-only disk and a full one.
+TEST_F(DataFolder, ASaveThatCannotBeMadeIsForeseenAndHeard) {
+    int failures = 0;
+    const Handle listening = storage.onSaveFailed.listen([&] { ++failures; });
+    EXPECT_TRUE(storage.canSave());
+    ASSERT_TRUE(storage.save("box", record));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit none{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &none);
+    const bool canSaveWhenFull = storage.canSave();
+    const bool isSavedWhenFull = storage.save("box", {});
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(canSaveWhenFull);
+    EXPECT_FALSE(isSavedWhenFull);
+
+    FileStorage underAFile(folder.path() + "/box.json/data");
+    const Handle alsoListening = underAFile.onSaveFailed.listen([&] { ++failures; });
+    EXPECT_FALSE(underAFile.canSave());
+    EXPECT_FALSE(underAFile.save("box", {}));
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(storage.load("box"), record);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
 TEST_F(DataFolder, OptionsWinOverTheSettingsFile) {
     writeFile(folder.path() + "/settings.json", R"({"server": "http://file/", "key": "k"})");
     const Options options = read({"--device", "android", "--server", "https://option/"});
