@@ -40,17 +40,25 @@ void play(const platform::Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::Options options;
+    const std::string dataFolder = platform::userDataFolder("ombrax");
     try {
-        const std::string dataFolder = platform::userDataFolder("ombrax");
-        const auto options = platform::readOptions({argv + 1, argv + argc}, ombrax::knownSettings(), dataFolder);
-        if (options.wantsHelp) {
-            std::cout << platform::helpText("ombrax", ombrax::knownSettings(), dataFolder) << CONTROLS;
-        } else {
-            play(options);
-        }
-        return EXIT_SUCCESS;
+        options = platform::readOptions({argv + 1, argv + argc}, ombrax::knownSettings(), dataFolder);
     } catch (const std::runtime_error& error) {
         std::cerr << "ombrax: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    if (options.wantsHelp) {
+        std::cout << platform::helpText("ombrax", ombrax::knownSettings(), dataFolder) << CONTROLS;
+        return EXIT_SUCCESS;
+    }
+    try {
+        play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::runtime_error& error) {
+        // Started from a menu, the game may have no terminal to tell.
+        std::cerr << "ombrax: " << error.what() << '\n';
+        platform::showErrorBox("Ombrax", std::string("The game cannot start: ") + error.what() + '.');
         return EXIT_FAILURE;
     }
 }

@@ -83,6 +83,9 @@ target_link_libraries(window_tests PRIVATE ombrax_desktop GTest::gmock GTest::gt
 add_test(NAME Window.TakesMouseKeysAndFocus COMMAND ${on_xvfb} $<TARGET_FILE:window_tests>)
 add_test(NAME Window.TheGameStartsAndQuits
     COMMAND ${on_xvfb} ${PROJECT_SOURCE_DIR}/tests/window/start_and_quit.sh $<TARGET_FILE:ombrax>)
-set_tests_properties(Window.TakesMouseKeysAndFocus Window.TheGameStartsAndQuits PROPERTIES
+add_test(NAME Window.AGameWithoutPicturesSaysSo
+    COMMAND ${on_xvfb} ${PROJECT_SOURCE_DIR}/tests/window/without_assets.sh $<TARGET_FILE:ombrax>)
+set_tests_properties(Window.TakesMouseKeysAndFocus Window.TheGameStartsAndQuits Window.AGameWithoutPicturesSaysSo
+    PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/window/leaks.supp"
     RESOURCE_LOCK xvfb) # two that start together may choose the same server number

@@ -9,16 +9,48 @@
 #include <algorithm>
 
 namespace ombrax {
+namespace {
+
+// "asset_ui/button_game_start.png" reads "GAME START".
+std::string nameOf(std::string_view image) {
+    std::string name(image.substr(image.rfind('/') + 1));
+    name = name.substr(0, name.find('.'));
+    if (name.starts_with("button_")) name.erase(0, std::string_view("button_").size());
+    for (char& c : name) {
+        if (c == '_') c = ' ';
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return name;
+}
+
+// In place of a picture that cannot be drawn: a plain panel that the caption fits. Returns its highlight, which lies
+// under the caption.
+Node& addStandIn(const Toolkit& toolkit, Group& button, std::string_view caption) {
+    constexpr double MARGIN = 24;
+    constexpr double HEIGHT = 72;
+    const double width = toolkit.assets.font(fontName(toolkit.env, FontType::GRA1_FONT), 28).measure(caption);
+    auto& panel = button.add<Rect>(std::max(width + 2 * MARGIN, HEIGHT), HEIGHT, colorset::DEEP_BLUE);
+    panel.alpha = 0.8;
+    return button.add<Rect>(panel.width(), HEIGHT, colorset::LIGHT_BLUE);
+}
+
+} // namespace
 
 Button::Button(const Toolkit& toolkit, std::string_view image, const ButtonOptions& options)
     : id(toolkit.ids.getUniqueID()), value(options.value), isDragMode(options.isDragMode), toolkit_(toolkit),
       isOnePush_(options.isOnePush), tapSound_(options.tapSound), rejectIDs_(options.rejectIDs),
       radioButtonID_(options.radioButtonID) {
     const std::string_view overImage = options.overImage.empty() ? image : options.overImage;
-    toolkit.addImage(*this, image);
-    if (!options.text.empty()) {
-        toolkit.addText(*this, options.text, FontType::GRA1_FONT, 28, colorset::DEEP_BLUE, {2, 2});
-        toolkit.addText(*this, options.text, FontType::GRA1_FONT, 28, colorset::LIGHT_BLUE);
+    const bool isDrawable = toolkit.assets.picture(image).width > 0;
+    const std::string text = isDrawable || !options.text.empty() ? std::string(options.text) : nameOf(image);
+    if (isDrawable) {
+        toolkit.addImage(*this, image);
+    } else {
+        over_ = &addStandIn(toolkit, *this, text);
+    }
+    if (!text.empty()) {
+        toolkit.addText(*this, text, FontType::GRA1_FONT, 28, colorset::DEEP_BLUE, {2, 2});
+        toolkit.addText(*this, text, FontType::GRA1_FONT, 28, colorset::LIGHT_BLUE);
     }
     if (radioButtonID_) {
         radio_on_ = &toolkit.addImage(*this, options.radioButtonImage.empty() ? overImage : options.radioButtonImage);
@@ -27,7 +59,7 @@ Button::Button(const Toolkit& toolkit, std::string_view image, const ButtonOptio
             if (e.radioButtonID == radioButtonID_ && e.target != this) offRadioAnimation();
         });
     }
-    over_ = &toolkit.addImage(*this, overImage);
+    if (!over_) over_ = &toolkit.addImage(*this, overImage);
     over_->alpha = 0;
     over_->blendMode = options.overBlend;
     onTouch = [this](const TouchEvent& event) { return touchBackDoor(event); };

@@ -20,7 +20,8 @@ struct ButtonOptions {
     std::string_view radioButtonImage; // shown while selected; the highlight when empty
 };
 
-// Placed by its centre. Any callback may destroy the button.
+// Placed by its centre. Any callback may destroy the button. One whose picture cannot be drawn shows a plain panel with
+// its caption, or else its picture's name, and works all the same.
 class Button final : public Group {
 public:
     using Callback = std::function<void(const TouchEvent&)>;
@@ -60,7 +61,7 @@ private:
     const std::optional<SEType> tapSound_;
     const std::vector<int>* rejectIDs_;
     const std::optional<int> radioButtonID_;
-    Image* over_ = nullptr;
+    Node* over_ = nullptr; // a picture, or the stand-in's own highlight
     Image* radio_on_ = nullptr;
     bool selected_ = false;
     bool isFocus_ = false;

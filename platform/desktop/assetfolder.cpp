@@ -24,6 +24,14 @@ bool isPlainPicture(const fs::path& file) {
 
 } // namespace
 
+bool holdsPictures(const std::string& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (isPlainPicture(entry->path())) return true;
+    }
+    return false;
+}
+
 const Picture& AssetFolder::picture(std::string_view path) {
     if (const auto known = pictures_.find(path); known != pictures_.end()) return known->second;
     Picture picture{.path = std::string(path), .index = pictures_.size()};

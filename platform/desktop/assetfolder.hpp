@@ -12,6 +12,9 @@ namespace platform {
 // How many pixels a unit takes: up to one, up to two, or more.
 enum class Density { Low, Medium, High };
 
+// Whether the folder holds any picture at all, as a folder of baked assets does.
+[[nodiscard]] bool holdsPictures(const std::string& folder);
+
 class AssetFolder final : public Assets {
 public:
     // `halfScale` holds the prefixes of pictures that are drawn at half their size, and must outlive this.

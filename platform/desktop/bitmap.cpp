@@ -55,6 +55,14 @@ std::uint32_t premultiplied(std::uint32_t pixel) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
+// A file cut short cannot be drawn, and its header would not tell.
+bool endsWith(std::istream& in, std::string_view ending) {
+    std::string last(ending.size(), '\0');
+    in.clear();
+    in.seekg(-static_cast<std::streamoff>(ending.size()), std::ios::end);
+    return in.read(last.data(), static_cast<std::streamsize>(last.size())) && last == ending;
+}
+
 } // namespace
 
 bool Bitmap::isOpaque() const {
@@ -62,12 +70,22 @@ bool Bitmap::isOpaque() const {
 }
 
 std::optional<PixelSize> readPictureSize(const std::string& file) {
+    using namespace std::string_view_literals;
     std::ifstream in(file, std::ios::binary);
+    std::optional<PixelSize> size;
+    std::string_view ending;
     switch (readBigEndian(in, 2)) {
-    case 0x8950: return readPngSize(in);
-    case 0xFFD8: return readJpegSize(in);
+    case 0x8950:
+        size = readPngSize(in);
+        ending = "\0\0\0\0IEND\xAE\x42\x60\x82"sv; // the empty last chunk
+        break;
+    case 0xFFD8:
+        size = readJpegSize(in);
+        ending = "\xFF\xD9"sv;
+        break;
     default: return std::nullopt;
     }
+    return size && endsWith(in, ending) ? size : std::nullopt;
 }
 
 void prepareDecoders() {

@@ -34,7 +34,7 @@ struct Bitmap {
     [[nodiscard]] bool isOpaque() const;
 };
 
-// From the header of a PNG or JPEG file, without decoding it. None for a picture too large to hold.
+// From the header of a PNG or JPEG file, without decoding it. None for a picture too large to hold, or cut short.
 [[nodiscard]] std::optional<PixelSize> readPictureSize(const std::string& file);
 
 // With so many clear pixels on every side. Safe to call from several threads once `prepareDecoders` has run.

@@ -3,6 +3,7 @@
 #include "platform/desktop/assetfolder.hpp"
 #include "platform/desktop/audio.hpp"
 #include "platform/desktop/http.hpp"
+#include "platform/desktop/sdl.hpp"
 #include "platform/desktop/storage.hpp"
 #include "platform/desktop/system.hpp"
 #include "platform/desktop/window.hpp"
@@ -30,11 +31,19 @@ int touchIdOf(SDL_FingerID finger) {
     return FIRST + static_cast<int>(static_cast<std::uint64_t>(finger) % (std::numeric_limits<int>::max() - FIRST));
 }
 
+std::string checkedAssetFolder() {
+    std::string folder = assetFolder();
+    if (!holdsPictures(folder)) {
+        throw std::runtime_error("its pictures are missing from " + folder);
+    }
+    return folder;
+}
+
 } // namespace
 
 struct Desktop::Host {
     Host(Desktop& desktop, Viewport viewport, const DesktopOptions& options)
-        : desktop(desktop), assets(assetFolder(), options.halfScalePictures), display(viewport),
+        : desktop(desktop), assets(checkedAssetFolder(), options.halfScalePictures), display(viewport),
           dialogs(display, scheduler, assets),
           window(display, assets, {.title = options.title, .iconFile = assetFolder() + "/Icon.png"}),
           audio(scheduler, assetFolder()), storage(options.dataFolder),
@@ -197,6 +206,10 @@ struct Desktop::Host {
     bool isSpaceDown = false;
     bool isRightButtonDown = false;
 };
+
+bool showErrorBox(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
 
 Desktop::Desktop(Viewport viewport, const DesktopOptions& options)
     : host_(std::make_unique<Host>(*this, viewport, options)) {}

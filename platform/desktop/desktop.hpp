@@ -26,7 +26,7 @@ public:
     // Fingers have ids from 1; a host may use the negative ones for fingers of its own.
     static constexpr int MOUSE_FINGER = 1;
 
-    // Throws std::runtime_error, with words for the player, when there is nothing to draw on.
+    // Throws std::runtime_error, with words for the player, when there is nothing to draw on, or nothing to draw.
     Desktop(Viewport viewport, const DesktopOptions& options);
     ~Desktop();
 
@@ -49,5 +49,8 @@ private:
 
     std::unique_ptr<Host> host_;
 };
+
+// Shows the words in a window of their own until it is closed. False when no display can show it.
+bool showErrorBox(const std::string& title, const std::string& message);
 
 } // namespace platform

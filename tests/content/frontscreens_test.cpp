@@ -1,6 +1,9 @@
+#include "platform/files.hpp"
 #include "tests/content/player.hpp"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace ombrax::test {
 namespace {
@@ -40,6 +43,47 @@ TEST(FrontScreens, TouchesLeadFromLaunchToTheDifficultyWindowOnEveryDevice) {
         player.press(CLOSE, 30);
         EXPECT_FALSE(player.shown(EASY));
         EXPECT_THAT(player.host.missing(), IsEmpty());
+    }
+}
+
+// The baked assets, linked, but for one picture of a folder that stands spoilt in every resolution.
+class SpoiltAssets {
+public:
+    SpoiltAssets(std::string_view folder, std::string_view stem, const std::string& contents) {
+        namespace fs = std::filesystem;
+        const fs::path from = platform::assetFolder();
+        for (const auto& entry : fs::directory_iterator(from)) {
+            if (entry.path().filename() != folder) fs::create_symlink(entry.path(), path() / entry.path().filename());
+        }
+        fs::create_directory(path() / folder);
+        for (const auto& entry : fs::directory_iterator(from / folder)) {
+            const std::string name = entry.path().filename();
+            const bool isSpoilt =
+                name.starts_with(std::string(stem) + '.') || name.starts_with(std::string(stem) + '@');
+            if (!isSpoilt) fs::create_symlink(entry.path(), path() / folder / name);
+        }
+        if (!contents.empty()) platform::writeFile(path() / folder / (std::string(stem) + ".png"), contents);
+    }
+
+    [[nodiscard]] std::filesystem::path path() const { return folder_.path(); }
+
+private:
+    platform::TemporaryFolder folder_;
+};
+
+TEST(FrontScreens, ABrokenButtonPictureGivesWayToAPlainButtonThatWorks) {
+    const std::string picture = platform::readFile(platform::assetFolder() + "/" + std::string(START)).value();
+    std::string huge = picture.substr(0, 16) + std::string("\0\0\x40\0\0\0\x40\0", 8) + picture.substr(24);
+    const std::string spoilt[] = {"", "not a picture", picture.substr(0, picture.size() / 2), huge};
+    for (const std::string& contents : spoilt) {
+        const SpoiltAssets assets("asset_ui", "button_gamestart", contents);
+        Player player({.assetFolder = assets.path()});
+        player.open(MAINMENU);
+        ASSERT_TRUE(player.shown("GAMESTART"));
+        EXPECT_GT(player.shown("GAMESTART")->contentBounds().width(), 60);
+        player.press("GAMESTART", 60);
+        EXPECT_TRUE(player.shown(EASY));
+        EXPECT_THAT(player.host.missing(), ElementsAre(START));
     }
 }
 
