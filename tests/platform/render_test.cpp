@@ -359,7 +359,8 @@ TEST_F(Render, WhatIsMissingOrBrokenIsReportedOnceAndDrawsAsNothing) {
     stage.add<Text>(headless.assets.font("Absent", 40), "MMM").setPosition({50, 50});
     std::ignore = headless.capture();
     EXPECT_THAT(headless.capture().pixels, testing::Each(NOTHING));
-    EXPECT_THAT(headless.missing(), ElementsAre("absent.png", "vast.png", "fonts/absent", "cut.png"));
+    EXPECT_THAT(headless.missing(),
+                ElementsAre("absent.png", "cut.png", "vast.png", "fonts/absent")); // cut: by its end
 }
 
 TEST_F(Render, TextFillsItsBoundsAndIsEquallyCrispAtAnyOffset) {
