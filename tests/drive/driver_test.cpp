@@ -2,6 +2,8 @@
 
 #include "platform/desktop/bitmap.hpp"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 namespace ombrax::drive {
@@ -98,6 +100,27 @@ TEST(Driver, ACommandThatCannotBeCarriedOutAnswersAnErrorAndChangesNothing) {
         EXPECT_TRUE(script.driver.run(line).contains("error")) << line;
     }
     EXPECT_EQ(script.run({"state"}), before);
+}
+
+TEST(Driver, SaysWhatIsWrongWithAValueThatDoesNotFit) {
+    Script script;
+    const std::pair<const char*, const char*> refusals[] = {
+        {"set r_seed 1e308", "not a whole number"},
+        {"set difficulty 2.5", "not a whole number"},
+        {"set startStage 1e308", "not a whole number"},
+        {R"(spawn ADD_TO_BULLET BULLET_1 1 1 {"gid": 0.5})", "not a whole number"},
+        {R"(set stageData ["no.such.stage"])", "no stage is called no.such.stage"},
+        {"set stageData []", "names no stage"},
+    };
+    script.run({"arena"});
+    for (const auto& [line, complaint] : refusals) {
+        EXPECT_THAT(script.driver.run(line).value("error", ""), testing::HasSubstr(complaint)) << line;
+    }
+    EXPECT_EQ(script.rig.app.env.r_seed, 1234);
+    script.run({"set startStage 3", R"(set stageData ["lib.tarvel.stage.debug.main1"])"});
+    EXPECT_THAT(script.driver.run("show GAMEPLAY").value("error", ""), testing::HasSubstr("past the last stage"));
+    EXPECT_THAT(script.driver.run("arena").value("error", ""), testing::HasSubstr("past the last stage"));
+    script.run({"set startStage 1", "show GAMEPLAY", "step 10"});
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace ombrax::drive {
 namespace {
 
@@ -12,6 +15,21 @@ using nlohmann::json;
 template <class T>
 void read(T& field, const json& value) {
     field = value.get<T>();
+}
+
+// The library's own conversion drops a fraction, and is undefined past the range.
+int readInteger(const json& value) {
+    using Limits = std::numeric_limits<int>;
+    const double number = value.is_number() ? value.get<double>() : std::nan("");
+    if (!(number >= Limits::min() && number <= Limits::max()) || number != std::floor(number)) {
+        throw std::runtime_error(value.dump() + " is not a whole number from " + std::to_string(Limits::min()) +
+                                 " to " + std::to_string(Limits::max()));
+    }
+    return static_cast<int>(number);
+}
+
+void read(int& field, const json& value) {
+    field = readInteger(value);
 }
 
 void read(std::vector<double>& field, const json& value) {
@@ -27,7 +45,7 @@ void read(GunbitColor& field, const json& value) {
 }
 
 void read(Difficulty& field, const json& value) {
-    const auto* found = std::ranges::find(DIFFICULTIES, value.get<int>(), codeOf);
+    const auto* found = std::ranges::find(DIFFICULTIES, readInteger(value), codeOf);
     if (found == DIFFICULTIES.end()) throw std::runtime_error("no difficulty has the code " + value.dump());
     field = *found;
 }
@@ -57,7 +75,7 @@ constexpr NamedField<Env> SETTINGS[] = {
     FIELD(server),        FIELD(howtoUrl),     FIELD(officialUrl),  FIELD(buyUrl),        FIELD(revision),
     FIELD(ui_revision),   FIELD(r_seed),       FIELD(isHitVisible), FIELD(isDebugFrame),  FIELD(isNoDeath),
     FIELD(isDebugWeapon), FIELD(isShortStage), FIELD(isHighSpeed),  FIELD(isHighSpeedBy), FIELD(isHiddenAd),
-    FIELD(isDebugMode),   FIELD(startContent), FIELD(difficulty),   FIELD(isHigh),        FIELD(stageData),
+    FIELD(isDebugMode),   FIELD(startContent), FIELD(difficulty),   FIELD(isHigh),
 };
 
 constexpr NamedField<Param> PARAMS[] = {
@@ -104,9 +122,16 @@ void setSetting(Rig& rig, std::string_view key, const json& value) {
     } else if (key == "isTrial") {
         env.setTrial(value.get<bool>());
     } else if (key == "startStage") {
-        const int stage = value.get<int>();
+        const int stage = readInteger(value);
         if (stage < 1 || stage > env.stageTotal()) throw std::runtime_error("there is no stage " + value.dump());
         env.startStage = stage;
+    } else if (key == "stageData") {
+        const auto stages = value.get<std::vector<std::string>>();
+        if (stages.empty()) throw std::runtime_error("stageData names no stage");
+        for (const std::string& stage : stages) {
+            if (!rig.app.classes.stages.contains(stage)) throw std::runtime_error("no stage is called " + stage);
+        }
+        env.stageData = stages;
     } else {
         write(env, SETTINGS, key, value);
     }

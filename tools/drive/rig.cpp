@@ -67,6 +67,7 @@ void Rig::show(ContentType content) {
 
 void Rig::showArena() {
     const int stage = app.env.startStage;
+    if (stage > app.env.stageTotal()) throw std::runtime_error("startStage is past the last stage");
     auto& factory = app.classes.stages[app.env.stageData.at(static_cast<std::size_t>(stage - 1))];
     const auto real = std::exchange(factory, [stage](World&) { return std::make_unique<Arena>(stage); });
     show(ContentType::GAMEPLAY);
