@@ -63,7 +63,9 @@ void Batcher::trace(const Quad& quad, Box bounds) {
     const Point bottomRight = toCells(bounds.r, bounds.b);
     firstRow_ = cellOf(topLeft.y);
     lastRow_ = cellOf(bottomRight.y);
-    if (isUpright(quad)) {
+    // A small quad's box takes few cells more than the quad: not worth walking its edges.
+    constexpr std::size_t FEWEST_ROWS_TO_WALK = 4;
+    if (isUpright(quad) || lastRow_ - firstRow_ < FEWEST_ROWS_TO_WALK) {
         std::fill(footprint_.begin() + firstRow_, footprint_.begin() + lastRow_ + 1, run(topLeft.x, bottomRight.x));
         return;
     }

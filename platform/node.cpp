@@ -70,11 +70,14 @@ Point Node::pivot() const {
 Transform Node::transform() const {
     Transform map{.across = {xScale, 0}, .down = {0, yScale}};
     if (rotation != 0) {
-        const double radians = rotation * (std::numbers::pi / 180);
-        const double cosine = std::cos(radians);
-        const double sine = std::sin(radians);
-        map.across = {cosine * xScale, sine * xScale};
-        map.down = {-sine * yScale, cosine * yScale};
+        if (rotation != turnedBy_) {
+            const double radians = rotation * (std::numbers::pi / 180);
+            turnedBy_ = rotation;
+            cosine_ = std::cos(radians);
+            sine_ = std::sin(radians);
+        }
+        map.across = {cosine_ * xScale, sine_ * xScale};
+        map.down = {-sine_ * yScale, cosine_ * yScale};
     }
     map.origin = position() - map.turn(pivot());
     return map;

@@ -109,6 +109,10 @@ private:
     Group* parent_ = nullptr;
     Node* previous_ = nullptr;
     Node* next_ = nullptr;
+    // Of the last rotation drawn: most nodes keep theirs from frame to frame.
+    mutable double turnedBy_ = 0;
+    mutable double cosine_ = 1;
+    mutable double sine_ = 0;
 };
 
 // Draws its children in order, the last on top.
