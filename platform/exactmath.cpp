@@ -9,8 +9,20 @@
 #include "platform/exactmath.hpp"
 
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+
+// What the bits rest on. The build also passes -ffp-contract=off to every file, since GCC knows no pragma for it.
+static_assert(std::numeric_limits<double>::is_iec559, "IEEE 754 doubles");
+static_assert(FLT_EVAL_METHOD == 0, "doubles rounded as doubles: on 32-bit x86, build with -msse2 -mfpmath=sse");
+#ifdef __FAST_MATH__
+#error "-ffast-math reorders and contracts what play's replays depend on"
+#endif
+#ifdef __clang__
+#pragma STDC FP_CONTRACT OFF
+#endif
 
 namespace platform::exact {
 namespace {
@@ -56,7 +68,7 @@ double kernelCos(double x, double y) {
 }
 
 // x less the nearest multiple n pi/2, as hi + lo; returns n modulo 4. x is finite.
-int reduce(double x, double& hi, double& lo) {
+int reduceOnce(double x, double& hi, double& lo) {
     constexpr double INV_PIO2 = 0x1.45f306dc9c883p-1;
     constexpr double PIO2_1 = 0x1.921fb54400000p+0; // the first 33 bits of pi/2
     constexpr double PIO2_1T = 0x1.0b4611a626331p-34;
@@ -86,6 +98,20 @@ int reduce(double x, double& hi, double& lo) {
     }
     lo = (r - hi) - w;
     return static_cast<int>(n - 4 * std::floor(n / 4));
+}
+
+// Above 2^19 pi/2 one pass may leave more than an eighth of a turn. Passing again keeps the result a sine or cosine
+// of something, in [-1, 1], if no longer of x.
+int reduce(double x, double& hi, double& lo) {
+    int quadrant = reduceOnce(x, hi, lo);
+    for (int pass = 0; highWord(hi) > 0x3fe921fb; ++pass) {
+        if (pass == 64 || highWord(hi) >= 0x7ff00000) { // never seen; the loop is bounded all the same
+            hi = lo = 0;
+            break;
+        }
+        quadrant = (quadrant + reduceOnce(hi, hi, lo)) % 4;
+    }
+    return quadrant;
 }
 
 // atan(x) + tail, for a tail far below an ulp of the angle, added before the last rounding.

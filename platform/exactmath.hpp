@@ -4,8 +4,8 @@
 // fdlibm. The C library's own routines differ in the last bit from one processor to another, and play must not.
 //
 // Each is within about an ulp of the true value (tests/foundation/exactmath_test.cpp measures it). `sin` and `cos`
-// reduce their argument exactly up to 2^19 pi/2, about 820,000 radians; above that they still repeat everywhere, but
-// are no longer accurate.
+// reduce their argument exactly up to 2^19 pi/2, about 820,000 radians (play has turned 3,700); above that they still
+// repeat everywhere and stay within [-1, 1], but lose their accuracy.
 #pragma once
 
 namespace platform::exact {
