@@ -68,6 +68,14 @@ TEST_P(OmbraxTest, IsFoughtThroughEveryModeToTheStageClear) {
         fight.posts.clear();
         EXPECT_EQ(fight.until(attack), 2 * 290 + 1);
         EXPECT_EQ(std::ssize(fight.posted(ZAKO_HOMING_1)), 2 * pick(9, 12, 12, 18, 12) + 1);
+        EXPECT_EQ(
+            std::ranges::count(fight.posted(EffectType::LIGHT_1), 400.0, [](const auto& post) { return post.at.x; }),
+            std::ssize(fight.posted(ZAKO_HOMING_1)))
+            << "a light on the edge where each comes in";
+        const auto calls = fight.posted(EffectType::OMBRAX_CALL);
+        ASSERT_EQ(calls.size(), 2U) << "one for each sweep";
+        EXPECT_EQ(calls[0].param.num, pick(32, 24, 24, 16, 24));
+        EXPECT_EQ(calls[0].param.time, 290);
         EXPECT_GT(fight.bulletsOf(GunbitColor::RED), 0);
     }
     fight.spendPhase();

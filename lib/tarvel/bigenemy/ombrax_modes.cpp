@@ -10,6 +10,7 @@ using Order = OmbraxGunbit::Mode;
 constexpr std::array COLOR_OF_PHASE{Order::yellow, Order::blue, Order::green};
 constexpr int ROAR = 240; // mode frames of an entrance
 constexpr int ENTRANCE_END = 450;
+constexpr int SWEEP_END = 290;
 
 struct Sweep {
     Point start;
@@ -174,14 +175,21 @@ void Ombrax::circle() {
 void Ombrax::sweep() {
     if (modeframes == 8) isVisible = true;
     if (modeframes == 1) startRedPass();
+    if (modeframes == 1 && move_flag_ == Mode::gunbit_attack_red) {
+        addEffect(EffectType::OMBRAX_CALL, {Env::gameScreen_width, Env::gameScreen_height / 2},
+                  {.num = dt().b4_gr3, .time = SWEEP_END});
+    }
     target_r_ = SWEEPS[redtype_].rotation;
     target_ = target_ + scaled(SWEEPS[redtype_].direction, std::min(10.0, 0.1 * modeframes));
     if (modeframes == 30) addSE(SEType::OMBRAX_MOVE_L);
     carryGunbits(dt().b4_gr1);
     if (modeframes % dt().b4_gr3 == 0) {
-        world.post(ObjectAddEvent::ADD_TO_ENEMY, EnemyType::ZAKO_HOMING_1, {420, 20 + random(0, 200)}, {.score = 0});
+        const Point entry{420, 20 + random(0, 200)};
+        world.post(ObjectAddEvent::ADD_TO_ENEMY, EnemyType::ZAKO_HOMING_1, entry, {.score = 0});
+        // Where it comes in, for the eye.
+        addEffect(EffectType::LIGHT_1, {Env::gameScreen_width, entry.y}, {.scx = 0.5});
     }
-    if (modeframes == 290) changeMode(Mode::gunbit_attack_red);
+    if (modeframes == SWEEP_END) changeMode(Mode::gunbit_attack_red);
 }
 
 // Two sweeps, then a series of charges.

@@ -17,8 +17,10 @@ constexpr double TOO_FAR_FORWARD = 230; // left of this it will do nothing but w
 constexpr Point GUN_PORT{-10, -50};
 constexpr Point ROCK_HOPPER{30, -50};
 constexpr int STRIKE = 100; // the mode frame at which a charge stops aiming
+constexpr int STRIKE_END = 180;
 constexpr std::array WALLS{Box{-75, -45, 45, -15}, Box{-50, -60, 65, -30}, Box{-20, -95, 80, -55}};
 constexpr std::array MODES{normal, walk_back, walk_front, jump, jump, angly, angly, charge, charge};
+constexpr std::string_view FLARE = "asset/cmeffect/enemy_red_flare.png";
 
 // Shuttered on one side, which it turns outward while it is closed. The body places it.
 class ScorpionCore final : public BossPart {
@@ -56,7 +58,8 @@ PartsList createScorpion(World& world, Point, Param& param) {
     return parts;
 }
 
-Scorpion::Scorpion(World& world) : PhasedBoss(world, ARRIVAL, true), img_(addClip(scorpion_tl(), 0.5)) {
+Scorpion::Scorpion(World& world)
+    : PhasedBoss(world, ARRIVAL, true), img_(addClip(scorpion_tl(), 0.5)), gunPort_(addImage(FLARE)) {
     changeMode(arrival);
 }
 
@@ -65,6 +68,7 @@ void Scorpion::assemble(PartsList& parts) {
     setCore(parts.add(PartType::ENEMY, std::make_unique<ScorpionCore>(world, anchor("core_mc"), *this, img_)),
             {64 * factor, 96 * factor, 128 * factor}, 600);
     tail_.grow(world, parts, anchor("tail_mc"));
+    sting_.emplace(world.addImage(tail_.sting(), FLARE));
     for (const Box& edges : WALLS) {
         walls_.emplace_back(parts.add(PartType::ENEMY, std::make_unique<BossWall>(world, *this, edges)));
     }
@@ -101,6 +105,21 @@ void Scorpion::fight(Scroll scroll) {
     fireSting();
     moveTail();
     core().setPosition(anchor("core_mc"));
+    foreshadow();
+}
+
+// The sting glows as its shot draws near, and the gun port on the back before each burst or homing shot. A strike
+// always ends at its mode frame 180, so the sting may wind up for the first shot after it.
+void Scorpion::foreshadow() {
+    double sting = 0;
+    if (isFirstOpen() && mode_ != angly && mode_ != jump) {
+        sting = windup(frames, modeframes, {.interval = dt().b1_b4, .first = mode_ == charge ? STRIKE_END + 1 : 0});
+    }
+    sting_->show(sting, {}, 0.4, 1.4);
+    double port = 0;
+    if (mode_ == walk_back && isFirstOpen()) port = windup(frames, modeframes, {.interval = dt().b1_b3, .first = 60});
+    if (mode_ == jump) port = windup(frames, modeframes, {.interval = dt().b1_b1, .first = 20, .last = 120});
+    gunPort_.show(port, GUN_PORT, 0.5, 1.6);
 }
 
 void Scorpion::stepMode() {
@@ -189,7 +208,7 @@ void Scorpion::moveTail() {
     if (modeframes < STRIKE) return tail_.aim(root, myship());
     if (modeframes == STRIKE) addSE(SEType::EMEMY_ATTACK);
     tail_.strike(root);
-    if (modeframes == 180) changeMode(charge_end);
+    if (modeframes == STRIKE_END) changeMode(charge_end);
 }
 
 void Scorpion::onPhaseSpent() {
@@ -198,6 +217,8 @@ void Scorpion::onPhaseSpent() {
 }
 
 void Scorpion::onLastPhaseSpent() {
+    sting_->hide();
+    gunPort_.hide();
     blowUpCore();
     showPoints(KILL_SCORE);
     send(StatusEvent::SCREEN_SHAKE);

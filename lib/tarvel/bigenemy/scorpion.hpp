@@ -3,6 +3,9 @@
 
 #include "lib/tarvel/bigenemy/phasedboss.hpp"
 #include "lib/tarvel/bigenemy/scorpion_tail.hpp"
+#include "lib/tarvel/bigenemy/windup.hpp"
+
+#include <optional>
 
 namespace ombrax {
 
@@ -32,6 +35,7 @@ private:
     void quake(Point dustCentre, double dustReach);
     void fireSting();
     void moveTail();
+    void foreshadow();
 
     void onPhaseSpent() override;
     void onLastPhaseSpent() override;
@@ -44,6 +48,8 @@ private:
     std::vector<Weak<BossWall>> walls_;
     Mode mode_ = Mode::arrival;
     double vy_ = 0;
+    std::optional<Glow> sting_; // on the tail, which is made after the body
+    Glow gunPort_;
 };
 
 } // namespace ombrax

@@ -24,6 +24,7 @@ public:
 
     [[nodiscard]] const std::array<Segment*, LENGTH>& segments() const { return segments_; }
     [[nodiscard]] const Segment& sting() const { return *segments_.back(); }
+    [[nodiscard]] Segment& sting() { return *segments_.back(); }
 
 private:
     struct Target {

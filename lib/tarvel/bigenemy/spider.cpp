@@ -11,6 +11,8 @@ using Mode = Spider::Mode;
 constexpr Point ARRIVAL{500, 125};
 constexpr double HOME = 320;
 constexpr double MUZZLE = 60;
+constexpr std::string_view FLARE = "asset/st2boss/flare.png";
+constexpr std::array HOMING_SIDES{140.0, -140.0};
 
 std::span<const Mode> modesOf(int phase) {
     using enum Spider::Mode;
@@ -64,7 +66,11 @@ PartsList createSpider(World& world, Point, Param& param) {
 }
 
 Spider::Spider(World& world)
-    : PhasedBoss(world, ARRIVAL, true), legs_(addClip(spiderlegs_tl(), 0.5)), img_(addClip(spiderbody_tl(), 0.5)) {
+    : PhasedBoss(world, ARRIVAL, true), legs_(addClip(spiderlegs_tl(), 0.5)),
+      img_(addClip(spiderbody_tl(), 0.5)), flanks_{Glow(addImage(FLARE)), Glow(addImage(FLARE))},
+      fan_{Glow(addImage(FLARE)), Glow(addImage(FLARE)), Glow(addImage(FLARE)), Glow(addImage(FLARE)),
+           Glow(addImage(FLARE))},
+      brood_(addImage(FLARE)) {
     img_.roopSetup("normal", "normal_end");
 }
 
@@ -99,6 +105,7 @@ void Spider::fight(Scroll scroll) {
     moveBy(scroll);
     img_.render();
     legs_.clip.render();
+    foreshadow();
     Aim aim{.turn = calcAngle(myship(), position())};
     stepMode(aim);
     const bool hasModeEnded = modeframes == 0;
@@ -204,7 +211,33 @@ void Spider::releaseSpider(double angle_err) const {
                {.aim_myship = true, .angle_err = angle_err, .score = 0, .speed_err = 1});
 }
 
+// Each attack that would otherwise come from a body at rest shows itself first: the homing pair swells on the flanks
+// that it leaves from, sparks spread where the fan will fly, and the abdomen swells with the brood.
+void Spider::foreshadow() {
+    const double homing = windupOf(Mode::homing, dt().b2_b5);
+    for (std::size_t i = 0; i < flanks_.size(); ++i) {
+        flanks_[i].show(homing, calcMovement(turn() + HOMING_SIDES[i], 46), 0.3, 0.9);
+    }
+    const double fan = windupOf(Mode::radius_bullet, dt().b2_b4);
+    for (std::size_t i = 0; i < fan_.size(); ++i) {
+        const double spread = (static_cast<double>(i) - 2) * 16 * fan;
+        fan_[i].show(fan, calcMovement(turn() + 180, MUZZLE) + calcMovement(turn() + 180 + spread, 8 + 26 * fan), 0.2,
+                     0.5);
+    }
+    const double brood = windupOf(Mode::more_spider, dt().b2_b2);
+    brood_.show(brood, calcMovement(turn(), 48), 0.4, 1.1);
+    img_.part("abdomen").xScale *= 1 + 0.16 * brood;
+    img_.part("abdomen").yScale *= 1 + 0.16 * brood;
+}
+
+double Spider::windupOf(Mode mode, int interval) const {
+    return mode_ == mode ? windup(frames, modeframes, {.interval = interval, .first = 20, .last = 120}) : 0;
+}
+
 void Spider::onLastPhaseSpent() {
+    for (Glow& glow : flanks_) glow.hide();
+    for (Glow& glow : fan_) glow.hide();
+    brood_.hide();
     blowUpCore();
     send(StatusEvent::SCREEN_SHAKE);
     wall_->dismiss();

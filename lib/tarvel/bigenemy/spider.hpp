@@ -3,6 +3,7 @@
 
 #include "lib/tarvel/bigenemy/phasedboss.hpp"
 #include "lib/tarvel/bigenemy/spider_legs.hpp"
+#include "lib/tarvel/bigenemy/windup.hpp"
 
 namespace ombrax {
 
@@ -39,6 +40,8 @@ private:
     void sweepLaser(Aim& aim);
     void turnTo(const Aim& aim);
     void releaseSpider(double angle_err) const;
+    void foreshadow();
+    [[nodiscard]] double windupOf(Mode mode, int interval) const;
 
     void onPhaseSpent() override { breakPhase({}); }
     void onLastPhaseSpent() override;
@@ -56,6 +59,9 @@ private:
     int bombsInRow_ = 0;
     double laserAim_ = 0;
     double laserSweep_ = 0; // degrees a frame
+    std::array<Glow, 2> flanks_;
+    std::array<Glow, 5> fan_;
+    Glow brood_;
 };
 
 } // namespace ombrax

@@ -34,5 +34,6 @@ ObjectFactory createOmbraxFadeout;
 ObjectFactory createParticleBoost;
 ObjectFactory createParticleThunder;
 ObjectFactory createParticleBomb1;
+ObjectFactory createOmbraxCall;
 
 } // namespace ombrax

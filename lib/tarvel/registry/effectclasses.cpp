@@ -35,6 +35,7 @@ ObjectClass classOf(EffectType type) {
     case PARTICLE_BOOST: return createParticleBoost;
     case PARTICLE_THUNDER: return createParticleThunder;
     case PARTICLE_BOMB_1: return createParticleBomb1;
+    case OMBRAX_CALL: return createOmbraxCall;
     }
     return {};
 }

@@ -37,12 +37,13 @@ enum class EffectType : std::uint8_t {
     PARTICLE_BOOST,
     PARTICLE_THUNDER,
     PARTICLE_BOMB_1,
+    OMBRAX_CALL,
 };
 
 template <>
 struct TypeTable<EffectType> {
     using enum EffectType;
-    static constexpr std::array<ClassRecord<EffectType>, 29> records{{
+    static constexpr std::array<ClassRecord<EffectType>, 30> records{{
         {EXPLOSION_ZAKO_1, "EXPLOSION_ZAKO_1", 1, "lib.tarvel.effect.explosionzako1", "BOMB_1"},
         {EXPLOSION_ZAKO_2, "EXPLOSION_ZAKO_2", 2, "lib.tarvel.effect.explosionzako2", "BOMB_2"},
         {EXPLOSION_ZAKO_3, "EXPLOSION_ZAKO_3", 2, "lib.tarvel.effect.explosionzako3", "BOMB_3"},
@@ -72,6 +73,7 @@ struct TypeTable<EffectType> {
         {PARTICLE_BOOST, "PARTICLE_BOOST", 2, "lib.tarvel.effect.particleboost"},
         {PARTICLE_THUNDER, "PARTICLE_THUNDER", 2, "lib.tarvel.effect.particlethunder"},
         {PARTICLE_BOMB_1, "PARTICLE_BOMB_1", 2, "lib.tarvel.effect.particlebomb"},
+        {OMBRAX_CALL, "OMBRAX_CALL", 2, "lib.tarvel.effect.ombrax_call"},
     }};
 };
 static_assert(isInOrder<EffectType>());
