@@ -42,6 +42,10 @@ target_link_libraries(ombrax-bench-bare PRIVATE PkgConfig::SDL_CORE)
 add_executable(ombrax-bench-game tools/bench/gamewindow.cpp)
 target_link_libraries(ombrax-bench-game PRIVATE ombrax_launch ombrax_desktop)
 
+add_executable(ombrax-capture-mix tools/capture/main.cpp)
+target_link_libraries(ombrax-capture-mix PRIVATE ombrax_launch ombrax_desktop)
+add_dependencies(ombrax-capture-mix assets)
+
 add_executable(ombrax-bench tools/bench/main.cpp)
 target_link_libraries(ombrax-bench PRIVATE ombrax_drive)
 target_compile_definitions(ombrax-bench PRIVATE OMBRAX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -65,6 +65,8 @@ endforeach()
 if(NOT OMBRAX_SANITIZE)
     add_test(NAME Bench.Runs COMMAND ombrax-bench --short)
     add_test(NAME Bench.RunsPaced COMMAND ombrax-bench --short --window)
+    add_test(NAME Sounds.NeverClipInTheRecordedGames
+        COMMAND ${OMBRAX_PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/bake/measure_games.py $<TARGET_FILE:ombrax-capture-mix>)
 endif()
 
 if(TARGET ombrax-fuzz)

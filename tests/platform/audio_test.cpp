@@ -138,13 +138,14 @@ TEST_F(Mix, PausesAndResumes) {
     EXPECT_NEAR(level(), HEARD_LEVEL, 0.03);
 }
 
-TEST_F(Mix, EffectsThatAddUpToFullScaleKeepTheirHeadroom) {
+TEST_F(Mix, EffectsThatAddUpToFullScaleAreTurnedDownByTheMasterLevel) {
     const SoundId tone = audio->loadSound("sound/iphone/tone.mp3");
     EXPECT_NEAR(audio->soundLength(tone), 1000.0 * TONE_SAMPLES / DesktopAudio::SAMPLE_RATE, 1);
     for (int i = 0; i < 2; ++i) audio->playSound(tone);
     const float peak = peakOf(listen(12));
-    EXPECT_GT(peak, 1.4F * HEARD_LEVEL); // twice, unless they start a buffer apart
-    EXPECT_LT(peak, 0.85F);
+    EXPECT_GT(peak, 1.4F * HEARD_LEVEL);      // twice, unless they start a buffer apart
+    EXPECT_LT(peak, 2 * HEARD_LEVEL + 0.03F); // the encoding rounds a little
+    EXPECT_LT(peak, 0.99F);
 }
 
 TEST_F(Mix, WithEveryChannelTakenANewEffectStillSounds) {

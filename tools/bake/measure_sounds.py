@@ -2,6 +2,7 @@
 """Measures the baked sounds as a player would hear them, prints the figures, and fails if one is out of bounds."""
 
 import argparse
+import re
 import sys
 from pathlib import Path
 
@@ -11,8 +12,8 @@ import numpy as np
 
 from sound import dsp, score, sources
 
-TARGET_LUFS, LUFS_TOLERANCE = -18.0, 1.0
-MAX_PEAK_DB = -1.0
+TARGET_LUFS, LUFS_TOLERANCE = -16.0, 1.0
+MAX_PEAK_DB = -1.0  # true peak, between samples too
 MAX_DC = 0.001
 MAX_LEAD_SECONDS = 0.005
 MAX_EFFECT_SECONDS = 50  # All effects stay decoded in memory.
@@ -25,6 +26,12 @@ LENGTHS = {**dict.fromkeys(TITLE_AND_STAGES, (75, np.inf)), **dict.fromkeys(BOSS
            "07_StageClear_a01": (0, 8), "09_Ending": (113, 115)}
 
 MUSIC_VOLUME = 0.8
+GAME_AUDIO = sources.ROOT / "platform" / "desktop" / "audio.hpp"
+MASTER_LEVEL = float(re.search(r"MASTER_LEVEL = ([\d.]+)F;", GAME_AUDIO.read_text())[1])
+# The warning sign stands so far above every tune that it can sound over, and has more of its power where they are thin
+# and a phone's speaker is at its best.
+WARNING, MIN_WARNING_LEAD = "sfx_alert", 7.0  # LU, its loudest 100 ms over the tune's loudness as it plays
+RING, MIN_RING_LEAD = (2500, 4500), 6.0  # Hz; dB, its share of power there over the tune's
 CHANNELS = 32
 FLUSH_SECONDS = 0.1  # The game starts queued effects every sixth frame.
 # Each effect of a fight, and the flushes from one sounding to the next.
@@ -43,7 +50,7 @@ def verdict(row, **checks):
 
 
 def levels(samples):
-    return dsp.decibels(dsp.peak(samples)), np.abs(samples.mean(axis=0)).max()
+    return dsp.decibels(dsp.true_peak(samples)), np.abs(samples.mean(axis=0)).max()
 
 
 def seam(samples):
@@ -75,13 +82,33 @@ def measure_effect(name, samples):
     return verdict(f"{row}{1000 * lead:11.1f}", peak=peak < MAX_PEAK_DB, dc=dc < MAX_DC, lead=lead <= MAX_LEAD_SECONDS)
 
 
+def band_share(samples, band):
+    """How much of the power lies in a band of frequencies, in dB."""
+    power = np.abs(np.fft.rfft(samples.mean(axis=1))) ** 2
+    hertz = np.fft.rfftfreq(len(samples), 1 / dsp.RATE)
+    return 10 * np.log10(power[(hertz >= band[0]) & (hertz < band[1])].sum() / power.sum())
+
+
+def measure_warning(effect, tracks):
+    heard = {name: dsp.loudness(samples * MUSIC_VOLUME) for name, samples in tracks.items()}
+    loudest = max(heard, key=heard.get)
+    lead = dsp.burst_loudness(effect) - heard[loudest]
+    brightest = max(tracks, key=lambda name: band_share(tracks[name], RING))
+    ring = band_share(effect, RING) - band_share(tracks[brightest], RING)
+    row = (f"\n{WARNING} over {loudest:16}{lead:6.1f} LU;"
+           f"  at {RING[0]} to {RING[1]} Hz over {brightest:16}{ring:6.1f} dB")
+    return verdict(row, cutting=lead >= MIN_WARNING_LEAD, ringing=ring >= MIN_RING_LEAD)
+
+
 def measure_fight(name, music, effects):
+    """As the game's mixer sums it, at the master level."""
     mix = music * MUSIC_VOLUME
     playing = np.zeros(len(mix), int)
     for effect, period in BUSY_FIGHT.items():
         for start in range(0, len(mix), dsp.frames(period * FLUSH_SECONDS)):
             dsp.add(mix, effects[effect], start)
             playing[start:start + len(effects[effect])] += 1
+    mix *= MASTER_LEVEL
     peak = dsp.decibels(dsp.peak(mix))
     row = f"{name:34}{dsp.loudness(mix):8.1f}{peak:8.1f}{playing.max():10}"
     return verdict(row, clipping=peak < 0, channels=playing.max() < CHANNELS)
@@ -95,17 +122,19 @@ def main():
     if missing := [str(path) for path in paths.values() if not path.exists()]:
         sys.exit("not baked: " + ", ".join(missing))
 
-    print(f"{'music':26} seconds    LUFS    peak        DC  seam step  seam dB")
-    failures = sum(measure_track(source, dsp.read_ogg(paths[source.stem])) for source in sources.scores())
+    print(f"{'music':26} seconds    LUFS    dBTP        DC  seam step  seam dB")
+    tracks = {source.stem: dsp.read_ogg(paths[source.stem]) for source in sources.scores()}
+    failures = sum(measure_track(source, tracks[source.stem]) for source in sources.scores())
 
-    print(f"\n{'effect (loudest 100 ms)':26} seconds    LUFS    peak        DC    lead ms")
+    print(f"\n{'effect (loudest 100 ms)':26} seconds    LUFS    dBTP        DC    lead ms")
     effects = {source.stem: dsp.read_ogg(paths[source.stem]) for source in sources.effects()}
     failures += sum(measure_effect(name, samples) for name, samples in effects.items())
     seconds = sum(map(len, effects.values())) / dsp.RATE
     failures += verdict(f"{'all effects':26}{seconds:8.2f}", memory=seconds <= MAX_EFFECT_SECONDS)
+    failures += measure_warning(effects[WARNING], {name: tracks[name] for name in TITLE_AND_STAGES[1:] + BOSSES})
 
     print(f"\n{'busy fight over':34}    LUFS    peak  channels")
-    failures += sum(measure_fight(name, dsp.read_ogg(paths[name]), effects) for name in BOSSES)
+    failures += sum(measure_fight(name, tracks[name], effects) for name in BOSSES)
     if failures:
         sys.exit(f"{failures} limits broken")
 

@@ -6,6 +6,7 @@ import numpy as np
 from scipy import ndimage, signal
 
 RATE = 44100
+PEAK_OVERSAMPLING = 4  # finds the peaks that lie between samples to within half a decibel
 
 # The K-weighting of ITU-R BS.1770 at 44.1 kHz: a high shelf, then a high-pass.
 K_WEIGHTING = np.array([[1.53084123, -2.65098000, 1.16907908, 1, -1.66365511, 0.71259543],
@@ -43,12 +44,18 @@ def butterworth(samples, kind, hertz, order=2):
     return signal.sosfilt(signal.butter(order, hertz, kind, fs=RATE, output="sos"), samples, axis=0)
 
 
-def _weighted_power(samples, steps_per_block):
-    """The K-weighted power of overlapping blocks, one every 25 ms."""
+def step_powers(samples, state=None):
+    """The K-weighted power of each 25 ms, and the filters' state after them, for the samples that follow."""
     step = frames(0.025)
-    weighted = signal.sosfilt(K_WEIGHTING, samples.T + 1e-9)  # The offset keeps silence clear of denormals.
+    state = np.zeros((len(K_WEIGHTING), 2, 2)) if state is None else state
+    # The offset keeps silence clear of denormals.
+    weighted, state = signal.sosfilt(K_WEIGHTING, samples.T + 1e-9, zi=state)
     power = np.einsum("ij,ij->j", weighted, weighted)
-    steps = np.add.reduceat(power, np.arange(0, len(power), step)) / step
+    return np.add.reduceat(power, np.arange(0, len(power), step)) / step, state
+
+
+def _blocks(steps, steps_per_block):
+    """The power of overlapping blocks of so many steps."""
     return np.convolve(steps, np.full(steps_per_block, 1 / steps_per_block))
 
 
@@ -56,16 +63,26 @@ def _lufs(power):
     return -0.691 + 10 * np.log10(power)
 
 
-def loudness(samples):
-    """Gated loudness in LUFS: how loud the sound is while it plays."""
-    blocks = _weighted_power(samples, 16)
+def gated_loudness(steps):
+    """The loudness of the steps' blocks of 400 ms, leaving out silence and what is far quieter than the rest."""
+    blocks = _blocks(steps, 16)
     blocks = blocks[blocks > 1e-7]
     return _lufs(blocks[blocks > blocks.mean() / 10].mean()) if len(blocks) else -np.inf
 
 
+def loudness(samples):
+    """Gated loudness in LUFS: how loud the sound is while it plays."""
+    return gated_loudness(step_powers(samples)[0])
+
+
+def loudest(steps, seconds):
+    """The loudness of the loudest stretch of so many seconds."""
+    return _lufs(_blocks(steps, round(seconds / 0.025)).max())
+
+
 def burst_loudness(samples):
     """The loudest 100 ms in LUFS, for sounds too short to gate."""
-    return _lufs(_weighted_power(samples, 4).max())
+    return loudest(step_powers(samples)[0], 0.1)
 
 
 def reverb(samples, seconds):
@@ -79,10 +96,21 @@ def reverb(samples, seconds):
     return signal.oaconvolve(samples.astype(np.float32), response.astype(np.float32), axes=0)[:len(samples)]
 
 
+def true_peaks(samples):
+    """The highest level that each frame reaches on either side, between samples too: what a converter puts out."""
+    sides = [np.abs(signal.resample_poly(side, PEAK_OVERSAMPLING, 1)).reshape(-1, PEAK_OVERSAMPLING).max(axis=1)
+             for side in samples.T]
+    return np.maximum(*sides)
+
+
+def true_peak(samples):
+    return true_peaks(samples).max()
+
+
 def limit(samples, ceiling):
-    """Turns peaks smoothly down to `ceiling`. The ends wrap, so a loop keeps its seam."""
+    """Turns the true peaks smoothly down to `ceiling`, looking ahead. The ends wrap, so a loop keeps its seam."""
     reach = frames(0.008)
-    allowed = ceiling / np.maximum(np.maximum(np.abs(samples[:, 0]), np.abs(samples[:, 1])), ceiling)
+    allowed = ceiling / np.maximum(true_peaks(samples), ceiling)
     curve = ndimage.minimum_filter1d(allowed, 2 * reach + 1, mode="wrap")
     for _ in range(2):
         curve = ndimage.uniform_filter1d(curve, reach, mode="wrap")

@@ -4,8 +4,8 @@ import numpy as np
 
 from . import bank, dsp
 
-LOUDNESS = -18.0  # LUFS
-CEILING = -6.5  # dBFS; the rest of the scale belongs to the effects.
+LOUDNESS = -16.0  # LUFS
+CEILING = -1.5  # dBTP: the encoder may add half a decibel, and the game's master level makes room for the effects.
 AIR = 0.4  # A treble lift; the bank is recorded dark.
 TAIL_SECONDS = 5.0
 SWELL_SECONDS = 0.6  # Shorter notes are left as they are.
