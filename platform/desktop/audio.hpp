@@ -10,8 +10,8 @@ class DesktopAudio final : public ClockedAudio {
 public:
     static constexpr int SAMPLE_RATE = 44'100;
     // The mixer cuts off what exceeds full scale. This keeps the recorded games and the busiest fight that
-    // tools/bake/measure_sounds.py makes up 1.5 dB below it. A whole step of the mixer's volume, 120 of 128.
-    static constexpr float MASTER_LEVEL = 0.9375F;
+    // tools/bake/measure_sounds.py makes up 2 dB below it. A whole step of the mixer's volume, 112 of 128.
+    static constexpr float MASTER_LEVEL = 0.875F;
 
     DesktopAudio(Scheduler& scheduler, std::string assetFolder);
     ~DesktopAudio() override;
