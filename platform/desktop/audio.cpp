@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -55,8 +56,9 @@ struct DesktopAudio::Mixer {
 
     Effect& slotOf(SoundId sound) { return sounds.at(static_cast<std::size_t>(sound)); }
 
-    // Ahead of need, so that none is left to decode in the middle of play.
+    // Ahead of need, so that none is left to decode in the middle of play; but not before the first frame is shown.
     void decodeSome() {
+        if (!std::exchange(isFirstFramePast, true)) return;
         int left = EFFECTS_DECODED_PER_FRAME;
         for (Effect& effect : sounds) {
             if (!effect.undecodedFile.empty() && left-- > 0) effect.chunk();
@@ -64,6 +66,7 @@ struct DesktopAudio::Mixer {
     }
 
     Handle decoding;
+    bool isFirstFramePast = false;
     std::vector<Effect> sounds; // by id
     Owned<Mix_Music, Mix_FreeMusic> music;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <span>
 #include <stdexcept>
 
@@ -62,7 +63,12 @@ void startVideo(bool isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody would read the quit event
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw failure("cannot reach a display");
+    // Nothing here takes text, so an input method would compose nothing; yet Xlib reads the locale's whole table of
+    // compose sequences as SDL opens one. Only while it does: the programs that the game opens keep the player's.
+    const bool isComposeTableSkipped = !std::getenv("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (isComposeTableSkipped) unsetenv("XCOMPOSEFILE");
+    if (started != 0) throw failure("cannot reach a display");
     // Without a display server SDL goes offscreen by itself, and the game would run unseen.
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw std::runtime_error("cannot reach a display (neither X11 nor Wayland answers)");
