@@ -169,7 +169,12 @@ void measureSitting(const Plan& plan) {
 }
 
 // Bullets that creep about in view and clear of the ship, so that every one is moved, tested and drawn in every frame.
-void measureCrowd(const Plan& plan, int count) {
+struct CrowdCost {
+    double step = 0; // microseconds
+    double build = 0;
+};
+
+CrowdCost measureCrowd(const Plan& plan, int count) {
     drive::Rig rig;
     rig.app.env.isHigh = true;
     rig.showArena();
@@ -189,6 +194,15 @@ void measureCrowd(const Plan& plan, int count) {
     const std::string crowd = std::to_string(rig.controller().field().ins_bullet.size()) + " bullets: ";
     print(crowd + "one frame step, median", percentile(steps, 50) * 1000, "us");
     print(crowd + "building the batches, median", percentile(builds, 50) * 1000, "us");
+    return {percentile(steps, 50) * 1000, percentile(builds, 50) * 1000};
+}
+
+// Ten times the bullets may cost a little more than ten times as much, but no more.
+void measureCrowds(const Plan& plan) {
+    const CrowdCost few = measureCrowd(plan, 500);
+    const CrowdCost many = measureCrowd(plan, 5000);
+    printAtMost("  5,000 bullets against 500, frame step", many.step / few.step, "times", 11);
+    printAtMost("  5,000 bullets against 500, batches", many.build / few.build, "times", 11);
 }
 
 // The upload that the game would make of the recorded game.
@@ -321,7 +335,7 @@ void measureWindows(const Plan& plan) {
     runWindow({"ombrax-bench-bare", "--draw"}, drawing);
     print("launch to first frame, bare window", bare.median("launch"), "ms");
     print("launch to first frame, the game", launches.median("launch"), "ms");
-    printAtMost("  against the bare window", launches.median("launch") / bare.median("launch"), "times", 1.5);
+    printAtMost("  against the bare window", launches.median("launch") / bare.median("launch"), "times", 1.3);
 
     Samples game;
     runWindow({"ombrax-bench-game", data.path(), plan.replay, std::to_string(plan.drawEvery)}, game);
@@ -340,7 +354,7 @@ void measureWindows(const Plan& plan) {
     print("peak memory, bare window that draws a rectangle", drawing.most("peakMemory"), "MiB");
     print("peak memory, the game", peak, "MiB");
     print("  of which textures", game.most("textureMemory"), "MiB");
-    printAtMost("  above the bare window", peak - bare.median("peakMemory"), "MiB", 70);
+    printAtMost("  above the bare window", peak - bare.median("peakMemory"), "MiB", 55);
     const double afterADay = game.most("peakMemoryAfterADay");
     print("peak memory, after downloading the longest replay taken", afterADay, "MiB");
     printAtMost("  above the game's", afterADay - peak, "MiB", 100);
@@ -375,7 +389,7 @@ int main(int argc, char** argv) {
         }
         measureHeadless(plan);
         measureSitting(plan);
-        for (const int count : {500, 5000}) measureCrowd(plan, count);
+        measureCrowds(plan);
         measureUploads(plan);
         measureWindows(plan);
         return EXIT_SUCCESS;
