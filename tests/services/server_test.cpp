@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(Server, AWholeGameThatWasAcknowledgedSurvivesAKillAndAForgeryIsRefused) {
-    const std::string data = platform::readFile(OMBRAX_SOURCE_DIR "/tests/replays/insane.json").value();
+    const std::string data = platform::readFile(OMBRAX_SOURCE_DIR "/tests/replays/lost.json").value();
     const auto header = nlohmann::json::parse(data)["header"];
     {
         const ServerProcess server(config.databaseFile);
