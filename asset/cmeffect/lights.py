@@ -32,13 +32,16 @@ def shock_ring(width, height, ramp, rim):
     return radiance((0.55 * bell(r - 0.84, rim) + 0.45 * wake) * smoothstep(1, 0.9, r), ramp)
 
 
-@painting("asset/cmeffect/light_rhombus.png", 64, 64, twin=True, ramp=CYAN, lean=2)
+# The flash of an item taken is drawn at the dragon, six times its size: it glows, but not white-hot, so that the
+# bullets around the dragon show through it.
+@painting("asset/cmeffect/light_rhombus.png", 64, 64, twin=True, ramp=CYAN, lean=2, heat=0.45)
 @painting("asset/cmeffect/hitshot.png", 40, 40, ramp=CYAN)
 @painting("asset/cmeffect/enemy_red_flare.png", 48, 48, ramp=RED)
-def glint(width, height, ramp):
+def glint(width, height, ramp, heat=1):
     x, y = grid(width, height)
     r = np.hypot(x, y)
-    return radiance(1.9 * np.clip(1 - abs(x) ** 0.55 - abs(y) ** 0.55, 0, 1) + 0.3 * bell(r, 0.4) * smoothstep(1, 0.7, r), ramp)
+    strength = 1.9 * np.clip(1 - abs(x) ** 0.55 - abs(y) ** 0.55, 0, 1) + 0.3 * bell(r, 0.4) * smoothstep(1, 0.7, r)
+    return radiance(heat * strength, ramp)
 
 
 @painting("asset/cmeffect/boss_crash_flare.png", 48, 24)
