@@ -249,7 +249,9 @@ double atan2(double y, double x) {
         }
     }
     if (ix + (64U << 20) < iy || iy == 0x7ff00000) return (m & 1) != 0 ? -PI / 2 : PI / 2; // |y/x| > 2^64
-    if ((m & 2) != 0 && std::fabs(x) <= std::fabs(y)) { // within a quarter turn of straight up or down, less rounding
+    // Leftward and steeper than 45 degrees: a quarter turn and a small angle round closer than a half turn less a large
+    // one.
+    if ((m & 2) != 0 && std::fabs(x) <= std::fabs(y)) {
         const double turned = PI / 2 + (atanOfRatio(std::fabs(x), std::fabs(y)) + PI_LO / 2);
         return (m & 1) != 0 ? -turned : turned;
     }
