@@ -1,5 +1,6 @@
 #include "lib/tarvel/bigenemy/ombrax.hpp"
 #include "lib/tarvel/bigenemy/ombraxmove_tl.hpp"
+#include "lib/tarvel/bigenemy/windup.hpp"
 #include "tests/boss/encounter.hpp"
 
 namespace ombrax::test {
@@ -73,9 +74,14 @@ TEST_P(OmbraxTest, IsFoughtThroughEveryModeToTheStageClear) {
             std::ssize(fight.posted(ZAKO_HOMING_1)))
             << "a light on the edge where each comes in";
         const auto calls = fight.posted(EffectType::OMBRAX_CALL);
-        ASSERT_EQ(calls.size(), 2U) << "one for each sweep";
-        EXPECT_EQ(calls[0].param.num, pick(32, 24, 24, 16, 24));
-        EXPECT_EQ(calls[0].param.time, 290);
+        EXPECT_EQ(std::ssize(calls), 2 * pick(9, 12, 12, 18, 12)) << "one for each flyer of the sweeps";
+        const auto flyers = fight.posted(ZAKO_HOMING_1);
+        for (const Encounter::Post& call : calls) {
+            const int time = call.param.time.value_or(0);
+            EXPECT_LE(time, WINDUP);
+            EXPECT_TRUE(std::ranges::any_of(flyers, [&](const auto& flyer) { return flyer.age == call.age + time; }))
+                << "a call at " << call.age << " lasts until its flyer comes";
+        }
         EXPECT_GT(fight.bulletsOf(GunbitColor::RED), 0);
     }
     fight.spendPhase();

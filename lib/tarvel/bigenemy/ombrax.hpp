@@ -58,6 +58,7 @@ private:
     void pauseBeforeCharges(int count);
     void circle();
     void sweep();
+    void heraldFlyer();
     void startRedPass();
     void spitBeams();
     void faceBeam();

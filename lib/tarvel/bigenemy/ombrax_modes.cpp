@@ -1,6 +1,7 @@
 // How the Ombrax flies and attacks. A change of mode does not end the frame: the rest of the old mode's step still
 // runs.
 #include "lib/tarvel/bigenemy/ombrax.hpp"
+#include "lib/tarvel/bigenemy/windup.hpp"
 
 namespace ombrax {
 namespace {
@@ -175,10 +176,6 @@ void Ombrax::circle() {
 void Ombrax::sweep() {
     if (modeframes == 8) isVisible = true;
     if (modeframes == 1) startRedPass();
-    if (modeframes == 1 && move_flag_ == Mode::gunbit_attack_red) {
-        addEffect(EffectType::OMBRAX_CALL, {Env::gameScreen_width, Env::gameScreen_height / 2},
-                  {.num = dt().b4_gr3, .time = SWEEP_END});
-    }
     target_r_ = SWEEPS[redtype_].rotation;
     target_ = target_ + scaled(SWEEPS[redtype_].direction, std::min(10.0, 0.1 * modeframes));
     if (modeframes == 30) addSE(SEType::OMBRAX_MOVE_L);
@@ -189,7 +186,19 @@ void Ombrax::sweep() {
         // Where it comes in, for the eye.
         addEffect(EffectType::LIGHT_1, {Env::gameScreen_width, entry.y}, {.scx = 0.5});
     }
+    heraldFlyer();
     if (modeframes == SWEEP_END) changeMode(Mode::gunbit_attack_red);
+}
+
+// For the eye: the edge that the next flyer comes in from glows over the frames before it. Each call lasts until its
+// flyer only, so a sweep that a phase break cuts short leaves no call for a flyer that will not come.
+void Ombrax::heraldFlyer() {
+    if (move_flag_ != Mode::gunbit_attack_red) return;
+    const int interval = dt().b4_gr3;
+    const int wait = interval - modeframes % interval; // frames until the next flyer
+    const bool isDue = wait == std::min(WINDUP, interval) || (modeframes == 1 && wait < WINDUP);
+    if (!isDue || modeframes + wait > SWEEP_END) return;
+    addEffect(EffectType::OMBRAX_CALL, {Env::gameScreen_width, Env::gameScreen_height / 2}, {.time = wait});
 }
 
 // Two sweeps, then a series of charges.

@@ -1,7 +1,5 @@
-// The Ombrax calling in its flyers as it sweeps, for the eye only: a red light along the edge that they come in from
-// swells before each of them. Made at the sweep's first frame; `num` is the flyers' interval and `time` the sweep's
-// length.
-#include "lib/tarvel/bigenemy/windup.hpp"
+// The Ombrax calling in a flyer as it sweeps, for the eye only: a red light along the edge that the flyer comes in
+// from swells until it comes. `time` is the frames until then.
 #include "lib/tarvel/effect/effect.hpp"
 
 namespace ombrax {
@@ -12,7 +10,7 @@ constexpr Color CALL_RED{255, 60, 40};
 class OmbraxCall final : public Effect {
 public:
     OmbraxCall(World& world, Point at, const Param& param)
-        : Effect(world, at, std::max(1, param.time.value_or(1))), interval_(std::max(1, param.num.value_or(1))),
+        : Effect(world, at, std::max(1, param.time.value_or(1))),
           light_(addBlended("asset/cmeffect/boss_crash_light.png", BlendMode::Add)) {
         light_.fillColor = CALL_RED;
         light_.setScale(1.5, 1.1);
@@ -20,14 +18,13 @@ public:
     }
 
 private:
-    // Rendered first in the frame that it was made in, so its count is the sweep's.
+    // Rendered first in the frame that it was made in, and last in the one before its flyer's, when it is brightest.
     void step(Scroll /*scroll*/) override {
-        const double windingUp = windup(frames, frames, {.interval = interval_, .first = 1, .last = life});
-        light_.alpha = std::min(1.0, static_cast<double>(frames) / 20) * (0.35 + 0.65 * windingUp);
-        light_.xScale = 1.5 + 1.5 * windingUp;
+        const double level = static_cast<double>(frames) / life;
+        light_.alpha = 0.35 + 0.65 * level;
+        light_.xScale = 1.5 + 1.5 * level;
     }
 
-    int interval_;
     Image& light_;
 };
 
