@@ -101,8 +101,10 @@ void App::tellThatSavesFail() {
 
 void App::getUserID() {
     logger_.warn("getUserID");
-    const platform::HttpRequest request{
-        .url = env.server + "getid.php", .method = platform::HttpRequest::Method::Post, .timeout = USER_ID_TIMEOUT};
+    const platform::HttpRequest request{.url = env.server + "getid.php",
+                                        .method = platform::HttpRequest::Method::Post,
+                                        .timeout = USER_ID_TIMEOUT,
+                                        .maxSize = MAX_USER_ID_REPLY_BYTES};
     userIDRequest_ = platform.http.request(request, [this](const platform::HttpResponse& response) {
         logger_.warn("getUserIDHandler : ", response.isError ? "Network error!" : "RESPONSE: ", response.body);
         if (const auto id = response.isSuccess() ? parseUserIDReply(response.body) : std::nullopt) {

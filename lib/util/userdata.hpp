@@ -3,6 +3,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -50,6 +51,9 @@ struct UserData : GameScreenPlacement {
     void merge(const nlohmann::json& record);
     [[nodiscard]] nlohmann::json toJson() const;
 };
+
+// The longest reply to "getid.php" that is taken: an object that holds an id of a few dozen characters.
+inline constexpr std::size_t MAX_USER_ID_REPLY_BYTES = 1024;
 
 // The id in the replay server's reply to "getid.php", if it holds one.
 [[nodiscard]] std::optional<UserID> parseUserIDReply(std::string_view reply);

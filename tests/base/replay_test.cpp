@@ -69,7 +69,9 @@ TEST_F(Replays, AnUploadEscapesItsValuesAndBelievesOnlyASuccess) {
     loseAt(10);
     app.env.userData.socialID.reset();
     ASSERT_TRUE(app.replay.read(R"({"header":{"difficulty":5,"revision":"1.00","userName":"a&b=c","score":1e3}})"));
-    for (const auto& [code, reply] : {std::pair{500, "ok"}, std::pair{200, R"({"result":"error"})"}}) {
+    const std::string tooLong(Replay::MAX_UPLOAD_REPLY_BYTES + 1, ' ');
+    for (const auto& [code, reply] :
+         {std::pair<int, std::string>{500, "ok"}, {200, R"({"result":"error"})"}, {200, tooLong}}) {
         app.replay.uploadReplay();
         host.http.answer(reply, code);
         EXPECT_EQ(takeAlert(), "ERROR: Replay Upload Failed.");
@@ -77,7 +79,7 @@ TEST_F(Replays, AnUploadEscapesItsValuesAndBelievesOnlyASuccess) {
     EXPECT_EQ(timesSent("StatusEvent.API_SUCCESS"), 0);
     app.replay.uploadReplay();
     EXPECT_TRUE(host.dialogs.isActivityIndicatorShown());
-    host.http.answer("anything");
+    host.http.answer("anything" + std::string(Replay::MAX_UPLOAD_REPLY_BYTES - 8, ' '));
     EXPECT_EQ(takeAlert(), "SUCCESS: Replay Upload Success.");
     EXPECT_EQ(timesSent("StatusEvent.API_SUCCESS"), 1);
     EXPECT_THAT(host.http.requests.back().body,

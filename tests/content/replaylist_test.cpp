@@ -105,6 +105,25 @@ TEST_F(ReplayListScreen, ALongNameStaysInsideItsRow) {
     EXPECT_LT(line.contentBounds().r, 455);
 }
 
+TEST_F(ReplayListScreen, TakesFiftyOfTheLongestRowsButNoLongerReply) {
+    std::string row = R"({"id":1,"difficulty":2,"score":123456789012345,"datetime":"2026-12-29 15:30:00","name":")";
+    for (int i = 0; i < 64; ++i) row += R"(\ud83d\udc09)"; // a dragon, from a server that escapes every character
+    row += "\"}";
+    std::string reply = '[' + row;
+    for (std::size_t i = 1; i < REPLAY_LIST_LIMIT; ++i) reply += ',' + row;
+    reply += ']';
+    ASSERT_LE(reply.size(), MAX_REPLAY_LIST_BYTES);
+    const std::size_t room = MAX_REPLAY_LIST_BYTES - reply.size();
+
+    list(reply + std::string(room + 1, ' '));
+    EXPECT_EQ(player.alert(), "ERROR: No List Found...");
+    player.answer("OK");
+    EXPECT_TRUE(player.shown("1200 Points"));
+    list(reply + std::string(room, ' '));
+    EXPECT_FALSE(player.shown("1200 Points"));
+    EXPECT_TRUE(player.shown("123456789012345 Points"));
+}
+
 TEST(ReplayListOnAndroid, HasNewestInTheSecondRow) {
     Player player({.device = platform::Device::Android});
     player.open(ContentType::REPLAYLIST);

@@ -1,4 +1,5 @@
 #include "config.hpp"
+#include "lib/util/userdata.hpp"
 #include "tests/support/game.hpp"
 
 #include <gmock/gmock.h>
@@ -15,7 +16,10 @@ TEST(StartUp, TheFirstScreenWaitsForAnyEndOfTheUserIdRequest) {
         std::optional<std::string> reply;
         json stored;
     };
+    const std::string atMost = R"({"id":"abc")" + std::string(MAX_USER_ID_REPLY_BYTES - 12, ' ') + '}';
     for (const Case& c : std::vector<Case>{{R"({"id":"abc"})", "abc"},
+                                           {atMost, "abc"},
+                                           {atMost + ' ', "UnknownUserID"},
                                            {R"({"id":42})", 42},
                                            {"{}", "UnknownUserID"},
                                            {R"({"id":[1]})", "UnknownUserID"},

@@ -107,7 +107,7 @@ void Replay::uploadReplay() {
     addPair(body, "difficulty", numberText(codeOf(header.difficulty)));
     if (user.socialID) addPair(body, "gcid", *user.socialID);
     addPair(body, "data", json_datas_);
-    post("save.php", std::move(body), &Replay::uploadReplayHandler);
+    post("save.php", std::move(body), MAX_UPLOAD_REPLY_BYTES, &Replay::uploadReplayHandler);
 }
 
 void Replay::uploadReplayHandler(platform::HttpResponse& response) {
@@ -123,7 +123,7 @@ void Replay::downloadReplay(std::string_view id) {
     std::string body;
     addPair(body, "revision", toolkit_.env.revision);
     addPair(body, "id", id);
-    post("load.php", std::move(body), &Replay::downloadReplayHandler);
+    post("load.php", std::move(body), MAX_REPLAY_TEXT_BYTES, &Replay::downloadReplayHandler);
 }
 
 void Replay::downloadReplayHandler(platform::HttpResponse& response) {
@@ -132,12 +132,13 @@ void Replay::downloadReplayHandler(platform::HttpResponse& response) {
     toolkit_.dispatcher.send(StatusEvent::API_SUCCESS);
 }
 
-void Replay::post(std::string_view file, std::string body, void (Replay::*handler)(platform::HttpResponse& response)) {
+void Replay::post(std::string_view file, std::string body, std::size_t maxReplyBytes,
+                  void (Replay::*handler)(platform::HttpResponse& response)) {
     platform_.dialogs.setActivityIndicator(true);
     request_ = platform_.http.request({.url = toolkit_.env.server + std::string(file),
                                        .method = platform::HttpRequest::Method::Post,
                                        .body = std::move(body),
-                                       .maxSize = MAX_REPLAY_TEXT_BYTES},
+                                       .maxSize = maxReplyBytes},
                                       [this, handler](platform::HttpResponse response) {
                                           platform_.dialogs.setActivityIndicator(false);
                                           (this->*handler)(response);

@@ -19,6 +19,8 @@ class Status;
 class Replay {
 public:
     static constexpr int NO_NUMBER = -1;
+    // The longest reply to an upload that is taken: a result, an id and a line that says why.
+    static constexpr std::size_t MAX_UPLOAD_REPLY_BYTES = 4096;
 
     Replay(const platform::Platform& platform, const Toolkit& toolkit, const Status& status,
            Gamefication& gamefication);
@@ -51,7 +53,8 @@ public:
     void downloadReplay(std::string_view id);
 
 private:
-    void post(std::string_view file, std::string body, void (Replay::*handler)(platform::HttpResponse& response));
+    void post(std::string_view file, std::string body, std::size_t maxReplyBytes,
+              void (Replay::*handler)(platform::HttpResponse& response));
     void uploadReplayHandler(platform::HttpResponse& response);
     // Takes the body as the held replay's text, so that a large one is never held twice.
     void downloadReplayHandler(platform::HttpResponse& response);

@@ -115,7 +115,8 @@ private:
         shell.platform.dialogs.setActivityIndicator(true);
         request_ = shell.platform.http.request({.url = env.server + "list.php",
                                                 .method = platform::HttpRequest::Method::Post,
-                                                .body = replayListRequest(category, env.revision, env.userData)},
+                                                .body = replayListRequest(category, env.revision, env.userData),
+                                                .maxSize = MAX_REPLAY_LIST_BYTES},
                                                [this](const platform::HttpResponse& reply) { getListHandler(reply); });
     }
 

@@ -38,6 +38,10 @@ inline constexpr std::array<ReplayCategory, 14> REPLAY_CATEGORIES{{
 }};
 
 inline constexpr std::size_t REPLAY_LIST_LIMIT = 50;
+// A row holds five short fields, and a server may escape every character of them and add fields of its own.
+inline constexpr std::size_t MAX_REPLAY_LIST_ROW_BYTES = 4096;
+// The longest list reply that is taken.
+inline constexpr std::size_t MAX_REPLAY_LIST_BYTES = REPLAY_LIST_LIMIT * MAX_REPLAY_LIST_ROW_BYTES;
 
 // A field that is missing or of the wrong type is blank. All but the id are single short lines of valid UTF-8.
 struct ReplayListEntry {
