@@ -43,7 +43,8 @@ TEST_P(RecordedUpload, PlaysBackToItsScoreAndIsTaken) {
     EXPECT_EQ(judgeUpload(claimOf(replay, text)), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RecordedUpload, testing::Values("insane", "trial", "lost"));
+INSTANTIATE_TEST_SUITE_P(, RecordedUpload,
+                         testing::Values("easy", "normal", "hard", "veryhard", "insane", "trial", "lost"));
 
 TEST(ForgedUpload, IsRefusedWithItsReason) {
     const std::string text = recorded("lost");
