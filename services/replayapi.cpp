@@ -26,13 +26,19 @@ constexpr std::size_t LONGEST_NAME = 64; // characters, as many as the replay li
 // What a player without friends asks for in their place.
 constexpr std::string_view NO_FRIEND = "nofriend";
 
-struct BadField {};
+struct BadField {
+    std::string reason;
+};
+
+BadField badField(std::string_view name) {
+    return {"the form's " + std::string(name) + " is missing or out of bounds"};
+}
 
 // Reads the fields of a form. Throws BadField at one that is absent or out of bounds.
 class Fields {
 public:
     explicit Fields(std::string_view body) {
-        if (std::ranges::count(body, '&') > MAX_FIELDS) throw BadField();
+        if (std::ranges::count(body, '&') > MAX_FIELDS) throw BadField{"the form has too many fields"};
         form_ = platform::parseForm(body);
     }
 
@@ -40,14 +46,14 @@ public:
 
     [[nodiscard]] std::string_view text(std::string_view name, std::size_t maxBytes = MAX_TEXT_BYTES) const {
         const std::string* value = platform::findField(form_, name);
-        if (!value || value->size() > maxBytes) throw BadField();
+        if (!value || value->size() > maxBytes) throw badField(name);
         return *value;
     }
 
     template <class Number>
     [[nodiscard]] Number number(std::string_view name, Number least, Number most) const {
         const auto value = platform::parseNumber<Number>(text(name));
-        if (!value || !(*value >= least && *value <= most)) throw BadField();
+        if (!value || !(*value >= least && *value <= most)) throw badField(name);
         return *value;
     }
 
@@ -124,6 +130,17 @@ Reply list(ReplayStore& store, JudgePool& /*judges*/, Shelf shelf, const Fields&
 
 } // namespace
 
+Reply refusal(int status) {
+    switch (status) {
+    case BAD_REQUEST: return refusal(status, "the request is no form that this server reads");
+    case NOT_FOUND: return refusal(status, "nothing here has that name");
+    case WRONG_METHOD: return refusal(status, "this address answers only POST");
+    case TOO_LARGE: return refusal(status, "the request is larger than this server takes");
+    case SERVER_FAULT: return refusal(status, "the server failed, and says why in its log");
+    default: return refusal(status, "the request is refused");
+    }
+}
+
 Reply refusal(int status, std::string_view reason) {
     return {.status = status, .body = platform::jsonText(json{{"result", "error"}, {"reason", reason}})};
 }
@@ -136,8 +153,8 @@ Reply answerReplayRequest(ReplayStore& store, JudgePool& judges, bool isTest, st
     try {
         const Fields fields(form);
         return answer(store, judges, {.isTest = isTest, .revision = fields.text("revision")}, fields);
-    } catch (const BadField&) {
-        return refusal(BAD_REQUEST);
+    } catch (const BadField& fault) {
+        return refusal(BAD_REQUEST, fault.reason);
     }
 }
 

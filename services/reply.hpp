@@ -26,11 +26,9 @@ inline constexpr int UNPLAYABLE = 422;
 inline constexpr int SERVER_FAULT = 500;
 inline constexpr int BUSY = 503;
 
-inline Reply refusal(int status) {
-    return {.status = status, .body = R"({"result":"error"})"};
-}
-
-// The same with a line that says why.
+// An error reply with a line that says why.
 [[nodiscard]] Reply refusal(int status, std::string_view reason);
+// The same with the status's own line.
+[[nodiscard]] Reply refusal(int status);
 
 } // namespace services

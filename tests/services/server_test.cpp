@@ -90,7 +90,8 @@ TEST_F(Server, RefusesWhatIsNoFormOfASensibleSizeAndGoesOnServing) {
     };
     for (const auto& response : refused) {
         EXPECT_EQ(response.status / 100, 4) << &response - refused;
-        EXPECT_EQ(response.body, R"({"result":"error"})");
+        EXPECT_EQ(nlohmann::json::parse(response.body).value("result", ""), "error");
+        EXPECT_FALSE(nlohmann::json::parse(response.body).value("reason", "").empty());
     }
     EXPECT_EQ(post(base + "getid.php", "").status, 200);
 }

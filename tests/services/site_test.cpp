@@ -133,7 +133,10 @@ TEST_F(ReplaySite, RefusesBadRequestsAndStoresNothing) {
     for (const Reply& reply : replies) {
         EXPECT_EQ(reply.status / 100, 4) << &reply - replies.data();
         EXPECT_EQ(json::parse(reply.body).at("result"), "error") << &reply - replies.data();
+        EXPECT_FALSE(json::parse(reply.body).value("reason", "").empty()) << &reply - replies.data();
     }
+    EXPECT_EQ(post("save.php", "difficulty=6&" + UPLOAD).body,
+              R"({"reason":"the form's difficulty is missing or out of bounds","result":"error"})");
     const Reply refused = post("save.php", "data=%7B%7D&" + UPLOAD);
     EXPECT_EQ(refused.status, 422);
     EXPECT_EQ(refused.body, R"({"reason":"not a game","result":"error"})");
