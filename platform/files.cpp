@@ -31,7 +31,10 @@ private:
     int number_;
 };
 
-constexpr std::string_view DRAFT_SUFFIX = ".XXXXXX"; // as mkostemp wants it
+// As mkostemp wants it. The word sets a draft apart from a copy that a player keeps beside the file, such as
+// "box.json.backup", which six letters alone would not.
+constexpr std::string_view DRAFT_MARK = ".draft-";
+constexpr std::string_view DRAFT_SUFFIX = ".draft-XXXXXX";
 
 bool writeAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -46,7 +49,9 @@ bool writeAll(const Descriptor& file, std::string_view bytes) {
 bool isDraftOf(std::string_view name, std::string_view file) {
     if (name.size() != file.size() + DRAFT_SUFFIX.size() || !name.starts_with(file)) return false;
     name.remove_prefix(file.size());
-    return name.front() == '.' && std::all_of(name.begin() + 1, name.end(), isAlphanumeric);
+    if (!name.starts_with(DRAFT_MARK)) return false;
+    name.remove_prefix(DRAFT_MARK.size());
+    return std::all_of(name.begin(), name.end(), isAlphanumeric);
 }
 
 } // namespace

@@ -47,6 +47,12 @@ bool FileStorage::canSave() {
 
 bool FileStorage::store(std::string_view box, const json& contents) {
     const std::string text = jsonText(contents, 2) + '\n';
+    // Indented, a box that was read whole may grow past the bounds, and the next run would set it aside. The one
+    // written before stays instead.
+    if (readJson(text, BOX_BOUNDS).is_discarded()) {
+        std::cerr << "cannot write " << fileOf(box) << ": it would be too large to be read again\n";
+        return false;
+    }
     if (makeFolder(folder_) && writeFile(fileOf(box), text)) return true;
     std::cerr << "cannot write " << fileOf(box) << '\n';
     return false;

@@ -12,8 +12,8 @@ class FileStorage final : public Storage {
 public:
     explicit FileStorage(std::string folder) : folder_(std::move(folder)) {}
 
-    // A file that cannot be read is renamed to "NAME.json.broken-N". The first load of a box deletes the drafts of
-    // its saves that a run cut short left behind.
+    // A file that cannot be read is renamed to "NAME.json.broken-N", and a box that could not be read again is not
+    // written. The first load of a box deletes the drafts of its saves that a run cut short left behind.
     nlohmann::json load(std::string_view box) override;
     [[nodiscard]] bool canSave() override;
     [[nodiscard]] std::string place() const override { return folder_; }

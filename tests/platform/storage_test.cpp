@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -83,18 +85,56 @@ TEST_F(DataFolder, ABoxFarLargerThanAnySaveIsSetAsideWhole) {
     EXPECT_EQ(std::filesystem::file_size(box + ".broken-2"), HUNDRED_MEGABYTES);
 }
 
+// As a process is killed that writes past the limit on its file size.
+void killWhileWriting(const std::string& file) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        const rlimit tiny{4, 4};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        writeFile(file, R"({"cut": "short"})");
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+TEST_F(DataFolder, ABoxThatCouldNotBeReadAgainIsNotWritten) {
+    ASSERT_TRUE(storage.save("box", record));
+    // Within the bounds as it is written here, but deep enough to pass them once it is indented.
+    std::string deep = "{\"a\": " + std::string(20, '[') + '0';
+    for (int i = 0; i < 400'000; ++i) deep += ",0";
+    deep += std::string(20, ']') + '}';
+    ASSERT_TRUE(writeFile(folder.path() + "/other.json", deep));
+    const json read = storage.load("other");
+    ASSERT_NE(read, json::object());
+
+    const json tooLarge[] = {read, {{"a", std::string(std::size_t{9} << 20, 'x')}}, {{"a", std::vector<int>(500'000)}}};
+    for (const json& contents : tooLarge) EXPECT_FALSE(storage.save("box", contents));
+    EXPECT_FALSE(storage.save("other", read));
+    EXPECT_EQ(storage.load("box"), record);
+    EXPECT_EQ(readFile(folder.path() + "/other.json"), deep);
+}
+
 TEST_F(DataFolder, TheFirstLoadOfABoxDeletesOnlyItsOwnDrafts) {
-    const std::string kept[] = {"box.json.broken-1", "box.json.bak", "box.json.ABCDEFG", "box.json.ABC-EF",
-                                "other.json.AbC123", "box.json",     "xbox.json.AbC123"};
+    const std::string kept[] = {"box.json.broken-1",      "box.json.bak",
+                                "box.json.backup",        "box.json.draft-ABCDEFG",
+                                "box.json.draft-ABC-EF",  "other.json.draft-AbC123",
+                                "xbox.json.draft-AbC123", "box.json"};
     for (const std::string& name : kept) ASSERT_TRUE(writeFile(folder.path() + '/' + name, "{}"));
-    std::filesystem::create_directory(folder.path() + "/box.json.Folder");
-    for (const char* draft : {"box.json.AbC123", "box.json.zzzzzz"}) writeFile(folder.path() + '/' + draft, "{\"cut");
+    std::filesystem::create_directory(folder.path() + "/box.json.draft-Folder");
+    writeFile(folder.path() + "/box.json.draft-zzzzzz", "{\"cut");
+    killWhileWriting(folder.path() + "/box.json");
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), std::ssize(kept) + 3);
 
     storage.load("box");
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) names.insert(entry.path().filename());
     std::set<std::string> expected(std::begin(kept), std::end(kept));
-    expected.insert("box.json.Folder");
+    expected.insert("box.json.draft-Folder");
     EXPECT_EQ(names, expected);
 }
 
