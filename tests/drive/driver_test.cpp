@@ -109,6 +109,7 @@ TEST(Driver, SaysWhatIsWrongWithAValueThatDoesNotFit) {
         {"set difficulty 2.5", "not a whole number"},
         {"set startStage 1e308", "not a whole number"},
         {R"(spawn ADD_TO_BULLET BULLET_1 1 1 {"gid": 0.5})", "not a whole number"},
+        {R"(spawn ADD_TO_BULLET BULLET_1 1 1 {"baseins": 1e308})", "not a whole number"},
         {R"(set stageData ["no.such.stage"])", "no stage is called no.such.stage"},
         {"set stageData []", "names no stage"},
     };

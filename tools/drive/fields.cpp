@@ -142,7 +142,7 @@ Param readParam(const Rig& rig, const json& record) {
     Param param;
     for (const auto& entry : record.items()) {
         if (entry.key() == "baseins") {
-            param.baseins = rig.object(entry.value().get<int>());
+            param.baseins = rig.object(readInteger(entry.value()));
         } else {
             write(param, PARAMS, entry.key(), entry.value());
         }
