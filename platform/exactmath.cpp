@@ -159,6 +159,19 @@ double atanOf(double x, double tail) {
     return isNegative ? -angle : angle;
 }
 
+// The rounding error of a * b, found exactly by Dekker's splitting: a * b = (a * b rounded) + the result, for factors
+// whose halves cannot overflow.
+double productError(double a, double b, double product) {
+    constexpr double SPLIT = 0x1p27 + 1;
+    const double ac = SPLIT * a;
+    const double ah = ac - (ac - a);
+    const double al = a - ah;
+    const double bc = SPLIT * b;
+    const double bh = bc - (bc - b);
+    const double bl = b - bh;
+    return ((ah * bh - product) + ah * bl + al * bh) + al * bl;
+}
+
 // atan(a / b) for positive a and b, less the rounding of the quotient: its error, found exactly by Dekker's product,
 // moves the angle by that error over 1 + q^2. Outside the range where the splitting cannot overflow, the plain
 // quotient.
@@ -166,15 +179,8 @@ double atanOfRatio(double a, double b) {
     const double q = a / b;
     const bool isSafe = highWord(a) - 0x20000000U < 0x3f000000U && highWord(b) - 0x20000000U < 0x3f000000U;
     if (!isSafe) return atanOf(q, 0);
-    constexpr double SPLIT = 0x1p27 + 1;
-    const double qc = SPLIT * q;
-    const double qh = qc - (qc - q);
-    const double ql = q - qh;
-    const double bc = SPLIT * b;
-    const double bh = bc - (bc - b);
-    const double bl = b - bh;
     const double product = q * b;
-    const double error = ((qh * bh - product) + qh * bl + ql * bh) + ql * bl;
+    const double error = productError(q, b, product);
     const double slip = ((a - product) - error) / b; // a / b = q + slip
     return atanOf(q, slip / (1 + q * q));
 }
@@ -279,15 +285,8 @@ double exp2(double x) {
     const double k = std::floor(x + 0.5);
     const double f = x - k; // exact, and within a half
     // f ln 2 as hi + lo, the product taken exactly by Dekker's splitting.
-    constexpr double SPLIT = 0x1p27 + 1;
-    const double fc = SPLIT * f;
-    const double fh = fc - (fc - f);
-    const double fl = f - fh;
-    constexpr double LN2_C = SPLIT * LN2;
-    constexpr double LN2_H = LN2_C - (LN2_C - LN2);
-    constexpr double LN2_L = LN2 - LN2_H;
     const double product = f * LN2;
-    const double error = ((fh * LN2_H - product) + fh * LN2_L + fl * LN2_H) + fl * LN2_L;
+    const double error = productError(f, LN2, product);
     const double tail = error + f * LN2_LO;
     const double r = product + tail;
     const double rLo = tail - (r - product); // r + rLo = f ln 2
