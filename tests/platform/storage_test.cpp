@@ -178,15 +178,29 @@ TEST(JsonReading, RefusesWhatGoesPastABound) {
     EXPECT_EQ(readJson(R"({"a": 1, "a": 2})"), json({{"a", 2}}));
 }
 
+// While it lives, this process writes no file beyond that many bytes: a full disk, for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit tight{bytes, usual_.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
+
 TEST_F(DataFolder, AWriteThatFailsHalfwayLeavesThePreviousSave) {
     ASSERT_TRUE(storage.save("box", record));
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{1000, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool isSaved = storage.save("box", {{"long", std::string(5000, 'x')}});
-    setrlimit(RLIMIT_FSIZE, &usual);
+    const bool isSaved = [&] {
+        const FileSizeLimit tight(1000);
+        return storage.save("box", {{"long", std::string(5000, 'x')}});
+    }();
 
     EXPECT_FALSE(isSaved);
     EXPECT_EQ(storage.load("box"), record);
@@ -201,14 +215,13 @@ TEST_F(DataFolder, ASaveThatCannotBeMadeIsForeseenAndHeard) {
     EXPECT_TRUE(storage.canSave());
     ASSERT_TRUE(storage.save("box", record));
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit none{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &none);
-    const bool canSaveWhenFull = storage.canSave();
-    const bool isSavedWhenFull = storage.save("box", {});
-    setrlimit(RLIMIT_FSIZE, &usual);
+    bool canSaveWhenFull = true;
+    bool isSavedWhenFull = true;
+    {
+        const FileSizeLimit none(0);
+        canSaveWhenFull = storage.canSave();
+        isSavedWhenFull = storage.save("box", {});
+    }
     EXPECT_FALSE(canSaveWhenFull);
     EXPECT_FALSE(isSavedWhenFull);
 
