@@ -2,9 +2,11 @@
 
 #include "platform/ascii.hpp"
 #include "platform/completion.hpp"
+#include "platform/desktop/library.hpp"
 #include "platform/desktop/owned.hpp"
 #include "platform/files.hpp"
 
+#define CURL_DISABLE_TYPECHECK // its checks are macros named like the functions
 #include <curl/curl.h>
 
 #include <atomic>
@@ -20,13 +22,59 @@ constexpr const char* PROTOCOLS = "http,https";
 // used until it is written, and growing by doubling would for a while hold the body twice.
 constexpr std::size_t ROOMY_BODY_BYTES = std::size_t{1} << 20;
 
+// libcurl brings the most libraries of all (TLS, name look-up, LDAP, SSH and more): it is loaded at the first
+// request, on that request's thread.
+#define CURL_ENTRIES(ENTRY)                                                                                            \
+    ENTRY(curl_global_init)                                                                                            \
+    ENTRY(curl_free)                                                                                                   \
+    ENTRY(curl_url)                                                                                                    \
+    ENTRY(curl_url_set)                                                                                                \
+    ENTRY(curl_url_get)                                                                                                \
+    ENTRY(curl_url_cleanup)                                                                                            \
+    ENTRY(curl_easy_init)                                                                                              \
+    ENTRY(curl_easy_setopt)                                                                                            \
+    ENTRY(curl_easy_getinfo)                                                                                           \
+    ENTRY(curl_easy_cleanup)                                                                                           \
+    ENTRY(curl_multi_init)                                                                                             \
+    ENTRY(curl_multi_add_handle)                                                                                       \
+    ENTRY(curl_multi_perform)                                                                                          \
+    ENTRY(curl_multi_poll)                                                                                             \
+    ENTRY(curl_multi_info_read)                                                                                        \
+    ENTRY(curl_multi_remove_handle)                                                                                    \
+    ENTRY(curl_multi_cleanup)                                                                                          \
+    ENTRY(curl_slist_append)                                                                                           \
+    ENTRY(curl_slist_free_all)
+
+struct Curl {
+    CURL_ENTRIES(OMBRAX_ENTRY)
+};
+
+// Null when libcurl is missing or cannot start. Set up once for the rest of the process.
+const Curl* loadedCurl() {
+    static const Curl* const loaded = []() -> const Curl* {
+        static Curl table;
+        void* library = openLibrary("libcurl.so.4");
+        if (!library || !(true CURL_ENTRIES(OMBRAX_BIND_ENTRY))) return nullptr;
+        return table.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? &table : nullptr;
+    }();
+    return loaded;
+}
+
+// Of what exists only once libcurl is loaded.
+const Curl& curl() {
+    return *loadedCurl();
+}
+
+template <class T, auto Curl::*release>
+using CurlOwned = Owned<T, [](T* object) { (curl().*release)(object); }>;
+
 bool isLoopback(const std::string& url) {
-    const Owned<CURLU, curl_url_cleanup> parts(curl_url());
+    const CurlOwned<CURLU, &Curl::curl_url_cleanup> parts(curl().curl_url());
     char* text = nullptr;
-    curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
-    if (curl_url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) return false;
+    curl().curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
+    if (curl().curl_url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) return false;
     const std::string host = lowerCase(text);
-    curl_free(text);
+    curl().curl_free(text);
     return host == "localhost" || host == "[::1]" || (host.starts_with("127.") && isDigit(host.back()));
 }
 
@@ -66,56 +114,57 @@ bool isSendable(const HttpRequest& request) {
 }
 
 void configure(CURL* easy, const HttpRequest& request, curl_slist* headers, Reply& reply) {
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, long{request.timeout}));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxSize));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L); // do not wait for a name look-up that hangs
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Reply::onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, Reply::onHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &reply);
-    if (isLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    curl().curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl().curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    curl().curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+    curl().curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl().curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, long{request.timeout}));
+    curl().curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxSize));
+    curl().curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl().curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L); // do not wait for a name look-up that hangs
+    curl().curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl().curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Reply::onBody);
+    curl().curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
+    curl().curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, Reply::onHeader);
+    curl().curl_easy_setopt(easy, CURLOPT_HEADERDATA, &reply);
+    if (isLoopback(request.url)) curl().curl_easy_setopt(easy, CURLOPT_PROXY, "");
     if (request.method == HttpRequest::Method::Post) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+        curl().curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl().curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
     }
 }
 
 // Like curl_easy_perform, but quick to notice that it was abandoned.
 bool run(CURL* easy, const std::atomic<bool>& isAbandoned) {
-    const Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
-    if (curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return false;
+    const CurlOwned<CURLM, &Curl::curl_multi_cleanup> multi(curl().curl_multi_init());
+    if (curl().curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return false;
     int count = 0;
-    while (curl_multi_perform(multi.get(), &count) == CURLM_OK && count > 0 && !isAbandoned) {
-        curl_multi_poll(multi.get(), nullptr, 0, ABANDON_CHECK_MILLISECONDS, nullptr);
+    while (curl().curl_multi_perform(multi.get(), &count) == CURLM_OK && count > 0 && !isAbandoned) {
+        curl().curl_multi_poll(multi.get(), nullptr, 0, ABANDON_CHECK_MILLISECONDS, nullptr);
     }
-    const CURLMsg* outcome = curl_multi_info_read(multi.get(), &count);
+    const CURLMsg* outcome = curl().curl_multi_info_read(multi.get(), &count);
     const bool isWhole = outcome && outcome->data.result == CURLE_OK;
-    curl_multi_remove_handle(multi.get(), easy);
+    curl().curl_multi_remove_handle(multi.get(), easy);
     return isWhole;
 }
 
 HttpResponse perform(const HttpRequest& request, const std::atomic<bool>& isAbandoned) {
-    const Owned<CURL, curl_easy_cleanup> easy(curl_easy_init());
+    if (!loadedCurl()) return {.isError = true};
+    const CurlOwned<CURL, &Curl::curl_easy_cleanup> easy(curl().curl_easy_init());
     if (!easy || !isSendable(request)) return {.isError = true};
 
     // An empty "Expect" spares a large upload the wait for a go-ahead.
-    const Owned<curl_slist, curl_slist_free_all> headers(curl_slist_append(nullptr, "Expect:"));
+    const CurlOwned<curl_slist, &Curl::curl_slist_free_all> headers(curl().curl_slist_append(nullptr, "Expect:"));
     for (const auto& [name, value] : request.headers) {
-        curl_slist_append(headers.get(), std::string(name).append(": ").append(value).c_str());
+        curl().curl_slist_append(headers.get(), std::string(name).append(": ").append(value).c_str());
     }
     Reply reply{.maxSize = request.maxSize};
     configure(easy.get(), request, headers.get(), reply);
     if (!run(easy.get(), isAbandoned)) return {.isError = true};
 
     long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl().curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     reply.response.status = static_cast<int>(status);
     if (!request.downloadTo.empty() && !writeFile(request.downloadTo, std::exchange(reply.response.body, {}))) {
         return {.isError = true};
@@ -133,13 +182,10 @@ struct CurlHttp::Transfer {
     ~Transfer() { isAbandoned = true; }
 };
 
-CurlHttp::CurlHttp() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+CurlHttp::CurlHttp() = default;
 
 CurlHttp::~CurlHttp() {
     transfers_.clear();
-    curl_global_cleanup();
 }
 
 Handle CurlHttp::request(HttpRequest request, std::function<void(HttpResponse)> onComplete) {

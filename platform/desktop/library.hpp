@@ -1,0 +1,23 @@
+// Libraries opened when they are first needed rather than as the program starts. The dynamic linker's work at start
+// grows with each library, and with the number already loaded, and all of it comes before the first frame.
+#pragma once
+
+namespace platform {
+
+// For the rest of the process, its symbols kept to itself. Null when it cannot be opened.
+void* openLibrary(const char* file);
+
+void* symbolOf(void* library, const char* name);
+
+template <class Function>
+bool bindEntry(void* library, Function*& entry, const char* name) {
+    entry = reinterpret_cast<Function*>(symbolOf(library, name));
+    return entry != nullptr;
+}
+
+} // namespace platform
+
+// A table of entry points has a member for each function that `ENTRIES(ENTRY)` names, called as the function is.
+#define OMBRAX_ENTRY(name) decltype(&::name) name = nullptr;
+// False unless the library has every one: `true ENTRIES(OMBRAX_BIND_ENTRY)`, with `library` and `table` at hand.
+#define OMBRAX_BIND_ENTRY(name) &&::platform::bindEntry(library, table.name, #name)
