@@ -43,7 +43,7 @@ add_executable(ombrax-bench-game tools/bench/gamewindow.cpp)
 target_link_libraries(ombrax-bench-game PRIVATE ombrax_launch ombrax_desktop)
 
 add_executable(ombrax-capture-mix tools/capture/main.cpp)
-target_link_libraries(ombrax-capture-mix PRIVATE ombrax_launch ombrax_desktop)
+target_link_libraries(ombrax-capture-mix PRIVATE ombrax_launch ombrax_desktop PkgConfig::SDL_MIXER)
 add_dependencies(ombrax-capture-mix assets)
 
 add_executable(ombrax-bench tools/bench/main.cpp)

@@ -1,4 +1,6 @@
-// Audio on SDL2_mixer, mixed in 16 bits. Without a device it keeps its state and is silent.
+// Audio on SDL2_mixer, mixed in 16 bits. Without a device it keeps its state and is silent. It may open the device
+// only once the first display frame has passed, as the game does, so that loading the mixer holds up no first frame:
+// what it is asked to play meanwhile sounds as the device opens.
 #pragma once
 
 #include "platform/clockedaudio.hpp"
@@ -13,7 +15,9 @@ public:
     // tools/bake/measure_sounds.py makes up 2 dB below it. A whole step of the mixer's volume, 112 of 128.
     static constexpr float MASTER_LEVEL = 0.875F;
 
-    DesktopAudio(Scheduler& scheduler, std::string assetFolder);
+    enum class Opening { AtOnce, AfterFirstFrame };
+
+    DesktopAudio(Scheduler& scheduler, std::string assetFolder, Opening opening = Opening::AtOnce);
     ~DesktopAudio() override;
 
     SoundId loadSound(std::string_view path) override;
@@ -26,6 +30,8 @@ public:
 private:
     struct Mixer;
 
+    void onFrame();
+    void openDevice(); // unless it has been tried
     void openStream(std::string_view path, int loops) override;
     void closeStream() override;
     bool advanceStream() override;
@@ -33,7 +39,7 @@ private:
     void streamPauseChanged() override;
     void stopSounds() override;
 
-    std::unique_ptr<Mixer> mixer_; // null without a device
+    std::unique_ptr<Mixer> mixer_;
     bool isEndless_ = false;
     Handle reporting_;
 };

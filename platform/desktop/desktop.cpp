@@ -46,9 +46,10 @@ struct Desktop::Host {
         : desktop(desktop), assets(checkedAssetFolder(), options.halfScalePictures), display(viewport),
           dialogs(display, scheduler, assets),
           window(display, assets, {.title = options.title, .iconFile = assetFolder() + "/Icon.png"}),
-          audio(scheduler, assetFolder()), storage(options.dataFolder),
-          system(deviceProfile(options.device, stableDeviceID(storage)),
-                 [this] { return window.textures().bytesUsed(); }),
+          audio(scheduler, assetFolder(),
+                options.opensAudioAtOnce ? DesktopAudio::Opening::AtOnce : DesktopAudio::Opening::AfterFirstFrame),
+          storage(options.dataFolder), system(deviceProfile(options.device, stableDeviceID(storage)),
+                                              [this] { return window.textures().bytesUsed(); }),
           platform{scheduler, display, assets, audio, dialogs, storage, http, system, ads, nullptr},
           gameNetwork(platform, options.playerName), reporting(assets.onMissing.listen([](std::string_view name) {
               std::cerr << "missing or broken picture or font: " << name << '\n';

@@ -17,6 +17,8 @@ struct DesktopOptions {
     std::string dataFolder;
     std::string playerName;                              // at the game network; empty for one made from the device's
     std::span<const std::string_view> halfScalePictures; // as AssetFolder takes them
+    bool opensAudioAtOnce =
+        false; // rather than once the first frame has passed, for a host that listens from the start
 };
 
 // The left mouse button is a finger, and Backspace is a phone's back key. The window's losing and regaining the

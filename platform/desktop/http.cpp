@@ -66,7 +66,7 @@ const Curl& curl() {
 }
 
 template <class T, auto Curl::*release>
-using CurlOwned = Owned<T, [](T* object) { (curl().*release)(object); }>;
+using CurlOwned = LibraryOwned<T, curl, release>;
 
 bool isLoopback(const std::string& url) {
     const CurlOwned<CURLU, &Curl::curl_url_cleanup> parts(curl().curl_url());

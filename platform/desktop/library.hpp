@@ -2,6 +2,8 @@
 // grows with each library, and with the number already loaded, and all of it comes before the first frame.
 #pragma once
 
+#include <memory>
+
 namespace platform {
 
 // For the rest of the process, its symbols kept to itself. Null when it cannot be opened.
@@ -14,6 +16,15 @@ bool bindEntry(void* library, Function*& entry, const char* name) {
     entry = reinterpret_cast<Function*>(symbolOf(library, name));
     return entry != nullptr;
 }
+
+template <auto library, auto release>
+struct LibraryReleaser {
+    void operator()(auto* object) const { (library().*release)(object); }
+};
+
+// An object that a function in the table that `library()` returns releases.
+template <class T, auto library, auto release>
+using LibraryOwned = std::unique_ptr<T, LibraryReleaser<library, release>>;
 
 } // namespace platform
 

@@ -84,7 +84,6 @@ protected:
 
     std::optional<DesktopAudio> audio;
 
-private:
     static void capture(void* self, Uint8* stream, int bytes) {
         Mix& mix = *static_cast<Mix*>(self);
         const std::span samples(reinterpret_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / sizeof(Sint16));
@@ -93,6 +92,7 @@ private:
         mix.mixed_.notify_one();
     }
 
+private:
     std::mutex mutex_;
     std::condition_variable mixed_;
     std::vector<float> left_;
@@ -170,6 +170,41 @@ TEST_F(Mix, AnEffectSoundsOnceAtItsOwnLevelUnlessItIsCutShort) {
     audio->playSound(tone);
     audio->disposeSound(tone);
     EXPECT_EQ(level(), 0);
+}
+
+// As the game has it: nothing of the mixer before the first frame has been shown, and nothing lost meanwhile.
+TEST_F(Mix, WhatIsPlayedBeforeALateDeviceOpensSoundsAsItOpens) {
+    audio.emplace(scheduler, folder.path(), DesktopAudio::Opening::AfterFirstFrame);
+    Mix_SetPostMix(capture, this);
+    const SoundId tone = audio->loadSound(TONE);
+    audio->playSound(tone);
+    audio->playSound(tone);
+    const Handle playing = audio->playStream(TONE, 0, note);
+    audio->pauseStream();
+    step(1); // the first frame
+    EXPECT_FALSE(audio->hasDevice());
+    step(1);
+    ASSERT_TRUE(audio->hasDevice());
+    EXPECT_NEAR(peakOf(listen(12)), 2 * HEARD_LEVEL, 0.05); // the two effects, and not the paused stream
+    EXPECT_TRUE(completions.empty());
+    EXPECT_TRUE(audio->isStreamBusy());
+
+    audio->resumeStream();
+    EXPECT_NEAR(level(), HEARD_LEVEL, 0.03);
+    listen(45);
+    EXPECT_THAT(completions, ElementsAre(true));
+}
+
+TEST_F(Sound, ALateDeviceThatCannotOpenLeavesTheGameSilent) {
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    DesktopAudio audio(scheduler, folder.path(), DesktopAudio::Opening::AfterFirstFrame);
+    audio.playSound(audio.loadSound(TONE));
+    const Handle playing = audio.playStream(TONE, 0, note);
+    step(1);
+    EXPECT_TRUE(completions.empty());
+    step(3); // it cannot open, the stream ends, and then it says so
+    EXPECT_FALSE(audio.hasDevice());
+    EXPECT_THAT(completions, ElementsAre(true));
 }
 
 TEST_F(Mix, MissingAndBrokenFilesAreReportedOnceAndAreSilent) {

@@ -129,8 +129,10 @@ int main(int argc, char** argv) {
         const platform::TemporaryFolder data;
         const platform::Options options{.dataFolder = data.path()};
         const Launch launch(options);
-        platform::Desktop desktop(
-            VIEWPORT, {.title = "Ombrax", .dataFolder = options.dataFolder, .halfScalePictures = HALF_SCALE_PICTURES});
+        platform::Desktop desktop(VIEWPORT, {.title = "Ombrax",
+                                             .dataFolder = options.dataFolder,
+                                             .halfScalePictures = HALF_SCALE_PICTURES,
+                                             .opensAudioAtOnce = true});
         App app(desktop.platform(), launch.setup());
         Tap tap(argv[2]);
         long long frames = 0;
