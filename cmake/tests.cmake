@@ -23,7 +23,7 @@ endfunction()
 
 # MPFR is only the reference that play's own maths is measured against.
 pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr)
-ombrax_tests(platform TREES tests/platform USES ombrax_headless PkgConfig::HTTPLIB PkgConfig::MPFR PkgConfig::SDL_MIXER)
+ombrax_tests(platform TREES tests/platform USES ombrax_headless PkgConfig::HTTPLIB PkgConfig::MPFR PkgConfig::SDL_IMAGE PkgConfig::SDL_MIXER)
 ombrax_tests(services TREES tests/services USES ombrax_services ombrax_desktop)
 add_dependencies(services_tests ombrax-replay-server)
 target_compile_definitions(services_tests PRIVATE OMBRAX_REPLAY_SERVER="$<TARGET_FILE:ombrax-replay-server>")

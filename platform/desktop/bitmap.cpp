@@ -1,5 +1,6 @@
 #include "platform/desktop/bitmap.hpp"
 
+#include "platform/desktop/library.hpp"
 #include "platform/desktop/sdl.hpp"
 
 #include <SDL_image.h>
@@ -63,6 +64,28 @@ bool endsWith(std::istream& in, std::string_view ending) {
     return in.read(last.data(), static_cast<std::streamsize>(last.size())) && last == ending;
 }
 
+// SDL_image brings the codecs of every format that it reads, of which the game has two.
+#define IMAGE_ENTRIES(ENTRY)                                                                                           \
+    ENTRY(IMG_Init)                                                                                                    \
+    ENTRY(IMG_Load)                                                                                                    \
+    ENTRY(IMG_SavePNG)
+
+struct ImageLibrary {
+    IMAGE_ENTRIES(OMBRAX_ENTRY)
+};
+
+// Null when SDL_image is missing: then no picture can be read or written.
+const ImageLibrary* loadedImage() {
+    static const ImageLibrary* const loaded = []() -> const ImageLibrary* {
+        static ImageLibrary table;
+        void* library = openLibrary("libSDL2_image-2.0.so.0");
+        if (!library || !(true IMAGE_ENTRIES(OMBRAX_BIND_ENTRY))) return nullptr;
+        table.IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return &table;
+    }();
+    return loaded;
+}
+
 } // namespace
 
 bool Bitmap::isOpaque() const {
@@ -88,12 +111,12 @@ std::optional<PixelSize> readPictureSize(const std::string& file) {
     return size && endsWith(in, ending) ? size : std::nullopt;
 }
 
-void prepareDecoders() {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+SurfacePtr loadSurface(const std::string& file) {
+    return SurfacePtr(loadedImage() ? loadedImage()->IMG_Load(file.c_str()) : nullptr);
 }
 
 std::optional<Bitmap> decodePicture(const std::string& file, int margin) {
-    SurfacePtr surface(IMG_Load(file.c_str()));
+    SurfacePtr surface = loadSurface(file);
     // SDL_ConvertPixels knows neither palettes nor colour keys.
     if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), BITMAP_FORMAT, 0));
@@ -113,7 +136,7 @@ bool writePng(const Bitmap& bitmap, const std::string& file) {
     return surface &&
            SDL_ConvertPixels(bitmap.width, bitmap.height, BITMAP_FORMAT, bitmap.pixels.data(), bitmap.pitch(),
                              SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
-           IMG_SavePNG(surface.get(), file.c_str()) == 0;
+           loadedImage() && loadedImage()->IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
 } // namespace platform

@@ -37,9 +37,9 @@ struct Bitmap {
 // From the header of a PNG or JPEG file, without decoding it. None for a picture too large to hold, or cut short.
 [[nodiscard]] std::optional<PixelSize> readPictureSize(const std::string& file);
 
-// With so many clear pixels on every side. Safe to call from several threads once `prepareDecoders` has run.
+// With so many clear pixels on every side. Safe to call from several threads. The decoders are loaded at the first
+// call, so that they hold up no first frame.
 [[nodiscard]] std::optional<Bitmap> decodePicture(const std::string& file, int margin = 0);
-void prepareDecoders();
 
 // Of an opaque bitmap.
 [[nodiscard]] bool writePng(const Bitmap& bitmap, const std::string& file);

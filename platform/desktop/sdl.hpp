@@ -5,10 +5,15 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace platform {
 
 using SurfacePtr = Owned<SDL_Surface, SDL_FreeSurface>;
 using TexturePtr = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+// A PNG or JPEG file as it is, its colours not premultiplied. Null when it is missing or broken.
+[[nodiscard]] SurfacePtr loadSurface(const std::string& file);
 
 // The layout of a Bitmap's pixels.
 inline constexpr Uint32 BITMAP_FORMAT = SDL_PIXELFORMAT_ARGB8888;

@@ -152,7 +152,6 @@ TexturePages::TexturePages(SDL_Renderer& renderer, AssetFolder& assets) : render
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
     maxSide_ = std::min(info.max_texture_width, info.max_texture_height);
-    prepareDecoders();
     keepLargeBlocksOutOfTheHeap();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/typeface.hpp"
 
+#include "platform/desktop/library.hpp"
 #include "platform/desktop/sdl.hpp"
 
 #include <SDL_ttf.h>
@@ -11,22 +12,60 @@
 namespace platform {
 namespace {
 
-using FacePtr = Owned<TTF_Font, TTF_CloseFont>;
+// SDL_ttf brings a text shaper and what that needs, which the first frame does not.
+#define TTF_ENTRIES(ENTRY)                                                                                             \
+    ENTRY(TTF_Init)                                                                                                    \
+    ENTRY(TTF_Quit)                                                                                                    \
+    ENTRY(TTF_OpenFont)                                                                                                \
+    ENTRY(TTF_CloseFont)                                                                                               \
+    ENTRY(TTF_SetFontHinting)                                                                                          \
+    ENTRY(TTF_SetFontSize)                                                                                             \
+    ENTRY(TTF_FontAscent)                                                                                              \
+    ENTRY(TTF_FontHeight)                                                                                              \
+    ENTRY(TTF_GlyphMetrics32)                                                                                          \
+    ENTRY(TTF_GetFontKerningSizeGlyphs32)                                                                              \
+    ENTRY(TTF_RenderGlyph32_Blended)
+
+struct TtfLibrary {
+    TTF_ENTRIES(OMBRAX_ENTRY)
+};
+
+// Null when SDL_ttf is missing: then no typeface is sound. Loaded with the first typeface.
+const TtfLibrary* loadedTtf() {
+    static const TtfLibrary* const loaded = []() -> const TtfLibrary* {
+        static TtfLibrary table;
+        void* library = openLibrary("libSDL2_ttf-2.0.so.0");
+        return library && (true TTF_ENTRIES(OMBRAX_BIND_ENTRY)) ? &table : nullptr;
+    }();
+    return loaded;
+}
+
+// Of what exists only once SDL_ttf is loaded.
+const TtfLibrary& ttf() {
+    return *loadedTtf();
+}
+
+using FacePtr = LibraryOwned<TTF_Font, ttf, &TtfLibrary::TTF_CloseFont>;
 
 // SDL_ttf measures in whole pixels, so it is asked at a size where they are negligible.
 constexpr int MEASURING_SIZE = 1000;
 constexpr double UNKNOWN_ADVANCE = 0.5;
 
 struct Library {
-    Library() { TTF_Init(); }
+    Library() : isLoaded(loadedTtf() && ttf().TTF_Init() == 0) {}
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
-    ~Library() { TTF_Quit(); }
+    ~Library() {
+        if (isLoaded) ttf().TTF_Quit();
+    }
+
+    bool isLoaded;
 };
 
-FacePtr openFace(const std::string& file, int size, int hinting) {
-    FacePtr face(TTF_OpenFont(file.c_str(), size));
-    if (face) TTF_SetFontHinting(face.get(), hinting);
+FacePtr openFace(const Library& library, const std::string& file, int size, int hinting) {
+    if (!library.isLoaded) return nullptr;
+    FacePtr face(ttf().TTF_OpenFont(file.c_str(), size));
+    if (face) ttf().TTF_SetFontHinting(face.get(), hinting);
     return face;
 }
 
@@ -62,10 +101,10 @@ struct Typeface::Faces {
 
 Typeface::Typeface(std::string file) : faces_(std::make_unique<Faces>()) {
     faces_->file = std::move(file);
-    faces_->measuring = openFace(faces_->file, MEASURING_SIZE, TTF_HINTING_NONE);
+    faces_->measuring = openFace(faces_->library, faces_->file, MEASURING_SIZE, TTF_HINTING_NONE);
     if (!isSound()) return;
-    ascent_ = static_cast<double>(TTF_FontAscent(faces_->measuring.get())) / MEASURING_SIZE;
-    lineHeight_ = static_cast<double>(TTF_FontHeight(faces_->measuring.get())) / MEASURING_SIZE;
+    ascent_ = static_cast<double>(ttf().TTF_FontAscent(faces_->measuring.get())) / MEASURING_SIZE;
+    lineHeight_ = static_cast<double>(ttf().TTF_FontHeight(faces_->measuring.get())) / MEASURING_SIZE;
 }
 
 Typeface::~Typeface() = default;
@@ -81,8 +120,9 @@ double Typeface::advance(char32_t code, char32_t next) {
     if (isNew) {
         TTF_Font* face = faces_->measuring.get();
         int pixels = 0;
-        TTF_GlyphMetrics32(face, code, nullptr, nullptr, nullptr, nullptr, &pixels);
-        entry->second = static_cast<double>(pixels + TTF_GetFontKerningSizeGlyphs32(face, code, next)) / MEASURING_SIZE;
+        ttf().TTF_GlyphMetrics32(face, code, nullptr, nullptr, nullptr, nullptr, &pixels);
+        entry->second =
+            static_cast<double>(pixels + ttf().TTF_GetFontKerningSizeGlyphs32(face, code, next)) / MEASURING_SIZE;
     }
     return entry->second;
 }
@@ -90,17 +130,17 @@ double Typeface::advance(char32_t code, char32_t next) {
 GlyphBitmap Typeface::rasterise(char32_t code, int pixelsPerEm) {
     if (code <= U' ' || !isSound()) return {};
     // Light hinting fits the strokes to the pixel rows and leaves the measured widths alone.
-    if (!faces_->drawing) faces_->drawing = openFace(faces_->file, pixelsPerEm, TTF_HINTING_LIGHT);
+    if (!faces_->drawing) faces_->drawing = openFace(faces_->library, faces_->file, pixelsPerEm, TTF_HINTING_LIGHT);
     TTF_Font* face = faces_->drawing.get();
     if (!face) return {};
-    if (std::exchange(faces_->drawingSize, pixelsPerEm) != pixelsPerEm) TTF_SetFontSize(face, pixelsPerEm);
+    if (std::exchange(faces_->drawingSize, pixelsPerEm) != pixelsPerEm) ttf().TTF_SetFontSize(face, pixelsPerEm);
 
     int left = 0;
     int rise = 0;
-    TTF_GlyphMetrics32(face, code, &left, nullptr, nullptr, &rise, nullptr);
-    const SurfacePtr surface(TTF_RenderGlyph32_Blended(face, code, {255, 255, 255, 255}));
+    ttf().TTF_GlyphMetrics32(face, code, &left, nullptr, nullptr, &rise, nullptr);
+    const SurfacePtr surface(ttf().TTF_RenderGlyph32_Blended(face, code, {255, 255, 255, 255}));
     if (!surface) return {};
-    return inkOf(*surface, {std::max(0, -left), std::max(TTF_FontAscent(face), rise)});
+    return inkOf(*surface, {std::max(0, -left), std::max(ttf().TTF_FontAscent(face), rise)});
 }
 
 } // namespace platform

@@ -3,13 +3,12 @@
 #include "platform/desktop/assetfolder.hpp"
 #include "platform/display.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -89,9 +88,6 @@ SDL_Window* openWindow(Box visible, const WindowOptions& options) {
                                           height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw failure("cannot open an OpenGL window");
     SDL_SetWindowMinimumSize(window, width / 4, height / 4);
-    if (!options.iconFile.empty()) {
-        if (const SurfacePtr icon{IMG_Load(options.iconFile.c_str())}) SDL_SetWindowIcon(window, icon.get());
-    }
     return window;
 }
 
@@ -114,13 +110,18 @@ SDL_Renderer* openRenderer(SDL_Window& window, bool isOffscreen) {
 Window::Window(const Display& display, AssetFolder& assets, const WindowOptions& options)
     : display_(display), window_(openWindow(display.viewport.visible(), options)),
       renderer_(openRenderer(*window_, options.isOffscreen)), textures_(*renderer_, assets), density_(density()),
-      keepingReady_(assets.onKeepReady.listen([this] { reloadTextures(); })) {
+      keepingReady_(assets.onKeepReady.listen([this] { reloadTextures(); })), iconFile_(options.iconFile) {
     textures_.load(density_);
 }
 
 Window::~Window() = default;
 
 void Window::build() {
+    // Decoding it would load the decoders, which the first frame does not need.
+    if (isPresented_ && !iconFile_.empty()) {
+        if (const SurfacePtr icon = loadSurface(std::exchange(iconFile_, {})))
+            SDL_SetWindowIcon(window_.get(), icon.get());
+    }
     if (density_ != density()) reloadTextures();
     if (drawList_.build(display_, target(), textures_)) isStale_ = true;
 }
@@ -152,6 +153,7 @@ void Window::filter(int page, SDL_ScaleMode mode) {
 
 void Window::present() {
     SDL_RenderPresent(renderer_.get());
+    isPresented_ = true;
 }
 
 Bitmap Window::capture() const {

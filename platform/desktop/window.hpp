@@ -10,7 +10,7 @@ namespace platform {
 
 struct WindowOptions {
     std::string title;
-    std::string iconFile;
+    std::string iconFile;     // shown from the frame after the first
     bool isOffscreen = false; // the same pixels, without a display server
 };
 
@@ -61,6 +61,8 @@ private:
     Handle keepingReady_;
     DrawList drawList_;
     bool isStale_ = true;
+    std::string iconFile_; // until it is shown
+    bool isPresented_ = false;
 };
 
 } // namespace platform
