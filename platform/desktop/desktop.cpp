@@ -48,8 +48,9 @@ struct Desktop::Host {
           window(display, assets, {.title = options.title, .iconFile = assetFolder() + "/Icon.png"}),
           audio(scheduler, assetFolder(),
                 options.opensAudioAtOnce ? DesktopAudio::Opening::AtOnce : DesktopAudio::Opening::AfterFirstFrame),
-          storage(options.dataFolder), system(deviceProfile(options.device, stableDeviceID(storage)),
-                                              [this] { return window.textures().bytesUsed(); }),
+          storage(options.dataFolder), http(CurlHttp::Sending::AfterFirstFrame),
+          system(deviceProfile(options.device, stableDeviceID(storage)),
+                 [this] { return window.textures().bytesUsed(); }),
           platform{scheduler, display, assets, audio, dialogs, storage, http, system, ads, nullptr},
           gameNetwork(platform, options.playerName), reporting(assets.onMissing.listen([](std::string_view name) {
               std::cerr << "missing or broken picture or font: " << name << '\n';

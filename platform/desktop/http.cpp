@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <future>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -176,13 +177,21 @@ HttpResponse perform(const HttpRequest& request, const std::atomic<bool>& isAban
 
 struct CurlHttp::Transfer {
     Completion<HttpResponse> completion;
+    std::optional<HttpRequest> held; // until it is sent
     std::atomic<bool> isAbandoned = false;
     std::future<HttpResponse> response; // joins its thread when it dies
 
     ~Transfer() { isAbandoned = true; }
+
+    void send() {
+        if (completion.isWanted()) {
+            response = std::async(std::launch::async, perform, std::move(*held), std::cref(isAbandoned));
+        }
+        held.reset();
+    }
 };
 
-CurlHttp::CurlHttp() = default;
+CurlHttp::CurlHttp(Sending sending) : isHolding_(sending == Sending::AfterFirstFrame) {}
 
 CurlHttp::~CurlHttp() {
     transfers_.clear();
@@ -191,7 +200,8 @@ CurlHttp::~CurlHttp() {
 Handle CurlHttp::request(HttpRequest request, std::function<void(HttpResponse)> onComplete) {
     Transfer& transfer = *transfers_.emplace_back(std::make_unique<Transfer>());
     transfer.completion = Completion<HttpResponse>(std::move(onComplete));
-    transfer.response = std::async(std::launch::async, perform, std::move(request), std::cref(transfer.isAbandoned));
+    transfer.held = std::move(request);
+    if (!isHolding_) transfer.send();
     return transfer.completion.handle();
 }
 
@@ -199,19 +209,29 @@ HttpResponse CurlHttp::requestBlocking(const HttpRequest& request) {
     return perform(request, false);
 }
 
+void CurlHttp::sendHeld() {
+    isHolding_ = false;
+    for (const auto& transfer : transfers_) {
+        if (transfer->held) transfer->send();
+    }
+}
+
 void CurlHttp::poll() {
+    if (isHolding_ && std::exchange(isPolled_, true)) sendHeld();
     // Callbacks may add transfers.
     for (std::size_t i = 0, count = transfers_.size(); i < count; ++i) {
         Transfer& transfer = *transfers_[i];
         if (!transfer.completion.isWanted()) transfer.isAbandoned = true;
-        if (transfer.response.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (transfer.response.valid() &&
+            transfer.response.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             transfer.completion.run(transfer.response.get());
         }
     }
-    std::erase_if(transfers_, [](const auto& transfer) { return !transfer->response.valid(); });
+    std::erase_if(transfers_, [](const auto& transfer) { return !transfer->held && !transfer->response.valid(); });
 }
 
 void CurlHttp::finishAll() {
+    sendHeld();
     while (!transfers_.empty()) {
         const auto oldest = std::move(transfers_.front());
         transfers_.erase(transfers_.begin());

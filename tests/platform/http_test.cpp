@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -86,6 +87,24 @@ TEST_F(RealHttp, AStalledRequestHoldsUpNeitherPollingNorOtherRequests) {
     stalled.cancel();
     http.finishAll();
     EXPECT_THAT(done, ElementsAre("quick", "follow-up"));
+}
+
+// As a window has it: nothing goes out before the first frame has been shown, and nothing asked meanwhile is lost.
+TEST_F(RealHttp, WhatIsAskedBeforeTheFirstFrameGoesOutAfterIt) {
+    CurlHttp late(CurlHttp::Sending::AfterFirstFrame);
+    std::vector<std::string> done;
+    const Handle kept =
+        late.request({.url = server.url("/kept")}, [&](const auto& reply) { done.push_back(reply.body); });
+    Handle dropped = late.request({.url = server.url("/dropped")}, [&](const auto&) { done.emplace_back("dropped"); });
+    dropped.cancel();
+    late.poll(); // the first frame
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(server.requests().empty());
+    while (done.empty()) late.poll();
+    late.finishAll();
+    EXPECT_THAT(done, ElementsAre("GET:"));
+    ASSERT_EQ(server.requests().size(), 1U);
+    EXPECT_EQ(server.requests().at(0).path, "/kept");
 }
 
 TEST(ScriptedHttp, TimesOutOnTheVirtualClockUnlessAnswered) {
