@@ -49,6 +49,8 @@ add_dependencies(ombrax-capture-mix assets)
 add_executable(ombrax-bench tools/bench/main.cpp)
 target_link_libraries(ombrax-bench PRIVATE ombrax_drive)
 target_compile_definitions(ombrax-bench PRIVATE OMBRAX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# Names the functions in the trace that a crash prints.
+set_target_properties(ombrax-bench PROPERTIES ENABLE_EXPORTS ON)
 add_dependencies(ombrax-bench ombrax-bench-bare ombrax-bench-game assets)
 
 if(OMBRAX_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -11,11 +11,13 @@
 #include "tools/drive/driver.hpp"
 #include "tools/drive/rig.hpp"
 
+#include <execinfo.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
@@ -377,10 +379,26 @@ void measurePaced(const Plan& plan) {
     printAtMost("interval between frames in play, longest", paced.most("playInterval"), "ms", 25);
 }
 
+// A crash in one of the many threads that the benchmark runs says where it was, and then ends the process as before.
+void sayWhereOnCrash() {
+    constexpr int MOST_FRAMES = 64;
+    static const auto onCrash = [](int signal) {
+        std::array<void*, MOST_FRAMES> frames{};
+        const int count = backtrace(frames.data(), MOST_FRAMES);
+        backtrace_symbols_fd(frames.data(), count, STDERR_FILENO);
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    };
+    std::array<void*, 1> warmUp{}; // the first call loads what it needs, which a crashed process may not manage
+    backtrace(warmUp.data(), 1);
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, +onCrash);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    sayWhereOnCrash();
     try {
         const Plan plan = readPlan({argv + 1, argv + argc});
         if (plan.isPacedOnly) {
