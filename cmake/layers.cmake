@@ -33,7 +33,7 @@ ombrax_layer(ombrax_desktop
     USES ombrax_platform PkgConfig::SDL_CORE Threads::Threads ${CMAKE_DL_LIBS})
 # Opened as they are first needed (platform/desktop/library.hpp), so only their headers are used here.
 target_include_directories(ombrax_desktop PRIVATE
-    ${CURL_INCLUDE_DIRS} ${SDL_IMAGE_INCLUDE_DIRS} ${SDL_TTF_INCLUDE_DIRS} ${SDL_MIXER_INCLUDE_DIRS})
+    ${CURL_INCLUDE_DIRS} ${SDL_IMAGE_INCLUDE_DIRS} ${SDL_TTF_INCLUDE_DIRS} ${SDL_MIXER_INCLUDE_DIRS} ${VORBIS_INCLUDE_DIRS})
 ombrax_layer(ombrax_headless
     TREES platform/headless
     USES ombrax_desktop PkgConfig::VORBIS)

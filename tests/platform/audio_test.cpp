@@ -32,11 +32,17 @@ class Sound : public testing::Test {
 protected:
     void SetUp() override {
         makeFolder(folder.path() + "/sound/android");
-        const std::string command = "oggenc -Q -r -C 1 -q 8 -o '" + folder.path() + "/sound/android/tone.ogg' -";
+        writeTone("tone", 1, TONE_SAMPLES);
+    }
+
+    // In every channel alike.
+    void writeTone(const std::string& name, int channels, int samples) {
+        const std::string command = "oggenc -Q -r -C " + std::to_string(channels) + " -q 8 -o '" + folder.path() +
+                                    "/sound/android/" + name + ".ogg' -";
         FILE* encoder = popen(command.c_str(), "w");
-        for (int i = 0; i < TONE_SAMPLES; ++i) {
-            const auto sample =
-                static_cast<std::int16_t>(32767 * TONE_LEVEL * std::sin(2 * std::numbers::pi * i / PERIOD));
+        for (int i = 0; i < samples * channels; ++i) {
+            const auto sample = static_cast<std::int16_t>(32767 * TONE_LEVEL *
+                                                          std::sin(2 * std::numbers::pi * (i / channels) / PERIOD));
             std::fwrite(&sample, sizeof sample, 1, encoder);
         }
         ASSERT_EQ(pclose(encoder), 0);
@@ -205,6 +211,28 @@ TEST_F(Sound, ALateDeviceThatCannotOpenLeavesTheGameSilent) {
     step(3); // it cannot open, the stream ends, and then it says so
     EXPECT_FALSE(audio.hasDevice());
     EXPECT_THAT(completions, ElementsAre(true));
+}
+
+// A long stereo effect is decoded as it plays, on as many channels at once as it is asked for.
+TEST_F(Mix, ALongEffectSoundsWholeEachTimeItIsPlayed) {
+    constexpr int LONG_SAMPLES = 2 * DesktopAudio::SAMPLE_RATE;
+    writeTone("long", 2, LONG_SAMPLES);
+    const SoundId tone = audio->loadSound("sound/iphone/long.mp3");
+    EXPECT_NEAR(audio->soundLength(tone), 2000, 1);
+    audio->playSound(tone);
+    const std::vector<float> heard = listen(190); // buffers of 512 samples
+    const auto isAudible = [](float sample) { return std::abs(sample) > 0.02F; };
+    const auto first = std::ranges::find_if(heard, isAudible);
+    const auto last = std::find_if(heard.rbegin(), heard.rend(), isAudible).base();
+    ASSERT_NEAR(static_cast<double>(last - first), LONG_SAMPLES, 4);
+    EXPECT_NEAR(peakOf(std::span(first, last)), HEARD_LEVEL, 0.03);
+    for (auto sample = first; sample + PERIOD < last; ++sample)
+        ASSERT_NEAR(sample[0], sample[PERIOD], 0.05) << sample - first;
+
+    for (int i = 0; i < 2; ++i) audio->playSound(tone);
+    EXPECT_GT(peakOf(listen(12)), 1.4F * HEARD_LEVEL);
+    audio->disposeSound(tone);
+    EXPECT_EQ(level(), 0);
 }
 
 TEST_F(Mix, MissingAndBrokenFilesAreReportedOnceAndAreSilent) {
