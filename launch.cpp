@@ -4,6 +4,10 @@
 #include "platform/webpopup.hpp"
 #include "playback.hpp"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <iostream>
 
 namespace ombrax {
@@ -29,19 +33,60 @@ std::span<const platform::KnownSetting> knownSettings() {
     return SETTINGS;
 }
 
-Launch::Launch(const platform::Options& options)
+namespace {
+
+constexpr std::string_view WITHOUT_SERVER = "playing without the built-in replay server: ";
+
+// A free port on the loopback address, and a socket that holds it without listening. The server binds it beside
+// that socket, as both allow; other programs cannot.
+std::optional<int> keepAPort(int& socketHeld) {
+    socketHeld = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    const int yes = 1;
+    if (socketHeld >= 0 && setsockopt(socketHeld, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0 &&
+        bind(socketHeld, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(socketHeld, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        return ntohs(address.sin_port);
+    }
+    if (socketHeld >= 0) close(std::exchange(socketHeld, -1));
+    return std::nullopt;
+}
+
+} // namespace
+
+Launch::Launch(const platform::Options& options, Serving serving)
     : setup_{.isTrial = OMBRAX_TRIAL, .isDebugMode = OMBRAX_DEBUG_MODE, .settings = options.settings} {
     setup_.settings.try_emplace("howtoUrl", std::string(platform::WebPopup::ASSET_ADDRESS) + "pages/howto.html");
     if (setup_.settings.contains("server")) return;
+    waiting_ = services::ReplayServer::Config{.databaseFile = options.dataFolder + "/replays.db",
+                                              .assetFolder = platform::assetFolder(),
+                                              .judge = judgeUpload,
+                                              .judges = 1};
+    if (serving == Serving::AtOnce) {
+        serve();
+    } else if (const auto port = keepAPort(keptPort_)) {
+        waiting_->port = *port;
+        setup_.settings["server"] = "http://" + waiting_->host + ':' + std::to_string(*port);
+    } else {
+        std::cerr << WITHOUT_SERVER << "no port is free\n";
+        waiting_.reset();
+    }
+}
+
+Launch::~Launch() {
+    if (keptPort_ >= 0) close(keptPort_);
+}
+
+void Launch::serve() {
+    if (!waiting_) return;
     try {
-        server_.emplace(services::ReplayServer::Config{.databaseFile = options.dataFolder + "/replays.db",
-                                                       .assetFolder = platform::assetFolder(),
-                                                       .judge = judgeUpload,
-                                                       .judges = 1});
+        server_.emplace(*std::exchange(waiting_, std::nullopt));
         setup_.settings["server"] = server_->origin();
     } catch (const std::runtime_error& error) {
-        std::cerr << "playing without the built-in replay server: " << error.what() << '\n';
+        std::cerr << WITHOUT_SERVER << error.what() << '\n';
     }
+    if (keptPort_ >= 0) close(std::exchange(keptPort_, -1));
 }
 
 } // namespace ombrax

@@ -23,11 +23,22 @@ inline constexpr std::string_view HALF_SCALE_PICTURES[] = {"asset_ui/", "asset_g
 // The build's options and the player's settings, with a replay server of its own when they name none.
 class Launch {
 public:
-    explicit Launch(const platform::Options& options);
+    // A window starts its server only once its first frame has been shown, and sends nothing to it before then.
+    enum class Serving { AtOnce, WhenAsked };
+
+    explicit Launch(const platform::Options& options, Serving serving = Serving::AtOnce);
+    ~Launch();
+    Launch(const Launch&) = delete;
+    Launch& operator=(const Launch&) = delete;
+
+    // Starts the server of its own on the port that was kept for it, unless it has been started.
+    void serve();
 
     [[nodiscard]] const Setup& setup() const { return setup_; }
 
 private:
+    std::optional<services::ReplayServer::Config> waiting_;
+    int keptPort_ = -1; // a socket bound to the port, so that no other program takes it meanwhile
     std::optional<services::ReplayServer> server_;
     Setup setup_;
 };

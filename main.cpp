@@ -20,12 +20,13 @@ Controls:
 )";
 
 void play(const platform::Options& options) {
-    const ombrax::Launch launch(options);
+    ombrax::Launch launch(options, ombrax::Launch::Serving::WhenAsked);
     platform::Desktop desktop(ombrax::VIEWPORT, {.title = "Ombrax",
                                                  .device = options.device,
                                                  .dataFolder = options.dataFolder,
                                                  .playerName = launch.setup().setting("userName"),
-                                                 .halfScalePictures = ombrax::HALF_SCALE_PICTURES});
+                                                 .halfScalePictures = ombrax::HALF_SCALE_PICTURES,
+                                                 .afterFirstFrame = [&launch] { launch.serve(); }});
     ombrax::App app(desktop.platform(), launch.setup());
 
     ombrax::StandIns standIns(app);

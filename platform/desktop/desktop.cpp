@@ -52,9 +52,9 @@ struct Desktop::Host {
           system(deviceProfile(options.device, stableDeviceID(storage)),
                  [this] { return window.textures().bytesUsed(); }),
           platform{scheduler, display, assets, audio, dialogs, storage, http, system, ads, nullptr},
-          gameNetwork(platform, options.playerName), reporting(assets.onMissing.listen([](std::string_view name) {
-              std::cerr << "missing or broken picture or font: " << name << '\n';
-          })) {
+          gameNetwork(platform, options.playerName), afterFirstFrame(options.afterFirstFrame),
+          reporting(assets.onMissing.listen(
+              [](std::string_view name) { std::cerr << "missing or broken picture or font: " << name << '\n'; })) {
         if (hasGameNetwork(options.device)) platform.gameNetwork = &gameNetwork;
         SDL_StopTextInput(); // or an input method would take Space
     }
@@ -84,6 +84,7 @@ struct Desktop::Host {
     }
 
     void advance() {
+        if (++advances == 2 && afterFirstFrame) afterFirstFrame();
         http.poll();
         deliverTouches();
         scheduler.advance();
@@ -199,6 +200,8 @@ struct Desktop::Host {
     Ads ads;
     Platform platform;
     LocalGameNetwork gameNetwork;
+    std::function<void()> afterFirstFrame;
+    int advances = 0;
     Handle reporting;
 
     FramePacer pacer;

@@ -17,8 +17,10 @@ struct DesktopOptions {
     std::string dataFolder;
     std::string playerName;                              // at the game network; empty for one made from the device's
     std::span<const std::string_view> halfScalePictures; // as AssetFolder takes them
-    bool opensAudioAtOnce =
-        false; // rather than once the first frame has passed, for a host that listens from the start
+    // Rather than once the first frame has been shown, for a host that listens from the start.
+    bool opensAudioAtOnce = false;
+    // Once the first frame has been shown, before the web requests asked meanwhile are sent.
+    std::function<void()> afterFirstFrame;
 };
 
 // The left mouse button is a finger, and Backspace is a phone's back key. The window's losing and regaining the

@@ -189,9 +189,11 @@ int main(int argc, char** argv) {
         const bool isPaced = argc == 5 && argv[2] == std::string_view("--paced");
         if (argc != 2 && argc != 4 && !isPaced) throw std::runtime_error("this is a part of ombrax-bench");
         const platform::Options options{.dataFolder = argv[1]};
-        const Launch launch(options);
-        platform::Desktop desktop(
-            VIEWPORT, {.title = "Ombrax", .dataFolder = options.dataFolder, .halfScalePictures = HALF_SCALE_PICTURES});
+        Launch launch(options, Launch::Serving::WhenAsked);
+        platform::Desktop desktop(VIEWPORT, {.title = "Ombrax",
+                                             .dataFolder = options.dataFolder,
+                                             .halfScalePictures = HALF_SCALE_PICTURES,
+                                             .afterFirstFrame = [&launch] { launch.serve(); }});
         App app(desktop.platform(), launch.setup());
         desktop.advance();
         desktop.window().build();
