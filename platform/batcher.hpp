@@ -54,6 +54,8 @@ public:
 
     [[nodiscard]] const std::vector<Vertex>& vertices() const { return vertices_; }
     [[nodiscard]] const std::vector<Batch>& batches() const { return batches_; }
+    // After `end`, a batch may give up pixels that later ones draw over anyway.
+    [[nodiscard]] std::vector<Batch>& batches() { return batches_; }
 
 private:
     // Overlaps are judged on a grid laid over the target.

@@ -4,8 +4,11 @@
 #include "platform/transform.hpp"
 #include "platform/utf8.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <span>
 
 namespace platform {
 namespace {
@@ -299,6 +302,60 @@ private:
     Paint paint_;
 };
 
+// The whole pixels of which an upright quad drawn without blending surely takes the centres, within its clip.
+std::optional<Box> pixelsHidden(std::span<const Vertex> quad, Box clip) {
+    const Vertex& topLeft = quad[0];
+    const Vertex& bottomRight = quad[5];
+    if (topLeft.y != quad[1].y || topLeft.x != quad[2].x) return std::nullopt;
+    constexpr double MARGIN = 1.0 / 16; // for the rasteriser's rounding
+    const auto first = [](double edge) { return std::ceil(edge - 0.5 + MARGIN); };
+    const auto end = [](double edge) { return std::floor(edge - 0.5 - MARGIN) + 1; };
+    const Box pixels = intersect({first(std::min(topLeft.x, bottomRight.x)), first(std::min(topLeft.y, bottomRight.y)),
+                                  end(std::max(topLeft.x, bottomRight.x)), end(std::max(topLeft.y, bottomRight.y))},
+                                 clip);
+    return hasArea(pixels) ? std::optional(pixels) : std::nullopt;
+}
+
+// Whether the boxes together cover the target: in each band between their top and bottom edges, their runs must.
+bool areCovering(std::vector<Box> boxes, Box target) {
+    std::vector<double> edges{target.t, target.b};
+    for (const Box& box : boxes) edges.insert(edges.end(), {box.t, box.b});
+    std::ranges::sort(edges);
+    std::ranges::sort(boxes, {}, &Box::l);
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        if (edges[i] < target.t || edges[i + 1] > target.b || edges[i] == edges[i + 1]) continue;
+        double reached = target.l;
+        for (const Box& box : boxes) {
+            if (box.t <= edges[i] && box.b >= edges[i + 1] && box.l <= reached) reached = std::max(reached, box.r);
+        }
+        if (reached < target.r) return false;
+    }
+    return true;
+}
+
+// What a later batch draws over without blending, an earlier one need not fill: its clip gives up every strip along
+// an edge that such a box spans.
+void clipToWhatShows(std::vector<Batch>& batches, std::span<const std::vector<Box>> hiddenAfter) {
+    for (std::size_t batch = 0; batch < batches.size(); ++batch) {
+        Box& clip = batches[batch].paint.clip;
+        for (bool isShrinking = true; isShrinking && hasArea(clip);) {
+            isShrinking = false;
+            for (const Box& box : hiddenAfter[batch]) {
+                const Box before = clip;
+                if (box.l <= clip.l && box.r >= clip.r) {
+                    if (box.t <= clip.t && box.b > clip.t) clip.t = std::min(box.b, clip.b);
+                    if (box.b >= clip.b && box.t < clip.b) clip.b = std::max(box.t, clip.t);
+                }
+                if (box.t <= clip.t && box.b >= clip.b) {
+                    if (box.l <= clip.l && box.r > clip.l) clip.l = std::min(box.r, clip.r);
+                    if (box.r >= clip.r && box.l < clip.r) clip.r = std::max(box.l, clip.l);
+                }
+                isShrinking = isShrinking || clip != before;
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool DrawList::build(const Display& display, Box target, TextureSource& textures) {
@@ -311,12 +368,32 @@ bool DrawList::build(const Display& display, Box target, TextureSource& textures
     builder.add(display.stage, root);
     builder.add(display.overlay, root);
     batcher_.end();
+    hideWhatIsCovered(target);
     const bool hasChanged = batcher_.vertices() != lastVertices_ || batcher_.batches() != lastBatches_;
     if (hasChanged) {
         lastVertices_ = batcher_.vertices();
         lastBatches_ = batcher_.batches();
     }
     return hasChanged;
+}
+
+void DrawList::hideWhatIsCovered(Box target) {
+    std::vector<Batch>& batches = batcher_.batches();
+    // By batch, what the batches after it hide.
+    std::vector<std::vector<Box>> hiddenAfter(batches.size());
+    std::vector<Box> hidden;
+    for (std::size_t batch = batches.size(); batch-- > 0;) {
+        hiddenAfter[batch] = hidden;
+        const Batch& drawn = batches[batch];
+        if (drawn.paint.blend != Paint::Blend::Replace) continue;
+        const std::span<const Vertex> vertices(batcher_.vertices().data() + drawn.firstVertex, drawn.vertexCount);
+        for (std::size_t quad = 0; quad < vertices.size(); quad += 6) {
+            if (const auto pixels = pixelsHidden(vertices.subspan(quad, 6), drawn.paint.clip))
+                hidden.push_back(*pixels);
+        }
+    }
+    isCovered_ = areCovering(hidden, target);
+    clipToWhatShows(batches, hiddenAfter);
 }
 
 } // namespace platform

@@ -45,9 +45,14 @@ public:
 
     [[nodiscard]] const std::vector<Vertex>& vertices() const { return batcher_.vertices(); }
     [[nodiscard]] const std::vector<Batch>& batches() const { return batcher_.batches(); }
+    // Whether what is drawn without blending covers the whole target, so that nothing needs clearing first.
+    [[nodiscard]] bool isCovered() const { return isCovered_; }
 
 private:
+    void hideWhatIsCovered(Box target);
+
     Batcher batcher_;
+    bool isCovered_ = false;
     std::vector<Vertex> lastVertices_;
     std::vector<Batch> lastBatches_;
 };

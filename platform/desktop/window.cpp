@@ -2,6 +2,7 @@
 
 #include "platform/desktop/assetfolder.hpp"
 #include "platform/display.hpp"
+#include "platform/transform.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -128,9 +129,12 @@ void Window::build() {
 
 void Window::submit() {
     SDL_Renderer* renderer = renderer_.get();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
+    if (!drawList_.isCovered()) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+    }
     for (const auto& [paint, firstVertex, vertexCount, isSharp] : drawList_.batches()) {
+        if (!hasArea(paint.clip)) continue; // all hidden by what follows
         filter(paint.page, isSharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         const SDL_Rect clip{static_cast<int>(paint.clip.l), static_cast<int>(paint.clip.t),
                             static_cast<int>(paint.clip.width()), static_cast<int>(paint.clip.height())};
