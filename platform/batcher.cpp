@@ -1,6 +1,10 @@
 #include "platform/batcher.hpp"
 
+#include "platform/transform.hpp"
+
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -16,6 +20,8 @@ bool isUpright(const Quad& quad) {
 } // namespace
 
 void Batcher::begin(Box target) {
+    target_ = target;
+    digests_.fill(0);
     origin_ = {target.l, target.t};
     cellsPerPixel_ = {CELLS / target.width(), CELLS / target.height()};
     entries_.clear();
@@ -24,6 +30,7 @@ void Batcher::begin(Box target) {
 }
 
 void Batcher::add(const Quad& quad, Box bounds, const Paint& paint, bool isSharp) {
+    digest(quad, bounds, paint);
     trace(quad, bounds);
     std::size_t chosen = batches_.size();
     for (std::size_t batch = batches_.size(); batch-- > 0;) {
@@ -41,6 +48,20 @@ void Batcher::add(const Quad& quad, Box bounds, const Paint& paint, bool isSharp
 }
 
 void Batcher::end() {
+    changed_ = {};
+    const Point regionSize{target_.width() / REGIONS, target_.height() / REGIONS};
+    for (std::size_t region = 0; region < digests_.size(); ++region) {
+        if (digests_[region] == lastDigests_[region]) continue;
+        const auto column = static_cast<double>(region % REGIONS);
+        const auto row = static_cast<double>(region / REGIONS);
+        changed_ = uniteAreas(changed_, {std::floor(target_.l + column * regionSize.x),
+                                         std::floor(target_.t + row * regionSize.y),
+                                         std::ceil(target_.l + (column + 1) * regionSize.x),
+                                         std::ceil(target_.t + (row + 1) * regionSize.y)});
+    }
+    if (target_ != lastTarget_) changed_ = target_;
+    lastDigests_ = digests_;
+    lastTarget_ = target_;
     std::size_t total = 0;
     for (Batch& batch : batches_) batch.firstVertex = total += batch.vertexCount;
     vertices_.resize(total);
@@ -48,6 +69,35 @@ void Batcher::end() {
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
         std::size_t next = batches_[entry->batch].firstVertex -= TRIANGLES.size();
         for (const std::size_t corner : TRIANGLES) vertices_[next++] = entry->quad[corner];
+    }
+}
+
+// Pictures, filtering aside, are drawn as they are added: the same quads in the same order give the same pixels,
+// whatever the batches, and what else lies in a region does not reach into it.
+void Batcher::digest(const Quad& quad, Box bounds, const Paint& paint) {
+    static_assert(sizeof(Quad) % sizeof(std::uint64_t) == 0); // of which padding would take no part
+    std::array<std::uint64_t, sizeof(Quad) / sizeof(std::uint64_t) + 2> words{};
+    std::memcpy(words.data(), quad.data(), sizeof(Quad));
+    const Box& clip = paint.clip;
+    words[words.size() - 2] = static_cast<std::uint64_t>(paint.page) << 8 | static_cast<std::uint64_t>(paint.blend);
+    const auto bits = [](double edge) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(edge)); };
+    words.back() = bits(clip.l) ^ bits(clip.t) << 16 ^ bits(clip.r) << 32 ^ bits(clip.b) << 48;
+    std::uint64_t hash = 0x9E3779B97F4A7C15;
+    for (const std::uint64_t word : words) hash = (hash ^ word) * 0x100000001B3 ^ hash >> 29;
+
+    const auto regionOf = [](double at, double from, double size) {
+        const double region = (at - from) * REGIONS / size;
+        return region > 0 ? static_cast<std::size_t>(std::min(region, REGIONS - 1.0)) : 0;
+    };
+    const std::size_t left = regionOf(bounds.l, target_.l, target_.width());
+    const std::size_t right = regionOf(bounds.r, target_.l, target_.width());
+    const std::size_t top = regionOf(bounds.t, target_.t, target_.height());
+    const std::size_t bottom = regionOf(bounds.b, target_.t, target_.height());
+    for (std::size_t row = top; row <= bottom; ++row) {
+        for (std::size_t column = left; column <= right; ++column) {
+            std::uint64_t& region = digests_[row * REGIONS + column];
+            region = (region ^ hash) * 0xFF51AFD7ED558CCD + 1;
+        }
     }
 }
 

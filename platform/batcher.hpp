@@ -54,6 +54,9 @@ public:
 
     [[nodiscard]] const std::vector<Vertex>& vertices() const { return vertices_; }
     [[nodiscard]] const std::vector<Batch>& batches() const { return batches_; }
+    // After `end`: the whole pixels that may differ from those of the quads before `begin`, drawn in their order. All
+    // of the target at first, and when it moves; nothing when every quad is as it was.
+    [[nodiscard]] Box changed() const { return changed_; }
     // After `end`, a batch may give up pixels that later ones draw over anyway.
     [[nodiscard]] std::vector<Batch>& batches() { return batches_; }
 
@@ -72,6 +75,16 @@ private:
     void trace(const Quad& quad, Box bounds);
     [[nodiscard]] bool touches(const Grid& covered) const;
 
+    // The target is cut into regions, each with a digest of the quads that touch it, in order.
+    static constexpr std::size_t REGIONS = 32; // a side
+    using Digests = std::array<std::uint64_t, REGIONS * REGIONS>;
+    void digest(const Quad& quad, Box bounds, const Paint& paint);
+
+    Box target_;
+    Box lastTarget_;
+    Digests digests_{};
+    Digests lastDigests_{};
+    Box changed_;
     Point origin_;
     Point cellsPerPixel_;
     Grid footprint_; // only from the first row to the last

@@ -45,6 +45,8 @@ public:
 
     [[nodiscard]] const std::vector<Vertex>& vertices() const { return batcher_.vertices(); }
     [[nodiscard]] const std::vector<Batch>& batches() const { return batcher_.batches(); }
+    // The pixels that may differ from those of the build before.
+    [[nodiscard]] Box changed() const { return batcher_.changed(); }
     // Whether what is drawn without blending covers the whole target, so that nothing needs clearing first.
     [[nodiscard]] bool isCovered() const { return isCovered_; }
 

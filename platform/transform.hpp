@@ -21,6 +21,11 @@ namespace platform {
     return box.l < box.r && box.t < box.b;
 }
 
+// As `unite`, where a box without area adds nothing.
+[[nodiscard]] constexpr Box uniteAreas(Box a, Box b) {
+    return !hasArea(a) ? b : !hasArea(b) ? a : unite(a, b);
+}
+
 // An affine map, given by where it sends the two unit vectors and the origin.
 struct Transform {
     Point across{1, 0};

@@ -125,25 +125,76 @@ void Window::build() {
     }
     if (density_ != density()) reloadTextures();
     if (drawList_.build(display_, target(), textures_)) isStale_ = true;
+    changed_ = uniteAreas(changed_, drawList_.changed());
 }
 
+void Window::invalidate() {
+    isStale_ = true;
+    isCopyCurrent_ = false;
+}
+
+// A frame that differs from the last in a small part draws that part alone, into a copy of the last, and then copies
+// that whole, unblended and unfiltered, which a software renderer does in half the time of a full frame of layers.
 void Window::submit() {
     SDL_Renderer* renderer = renderer_.get();
+    const PixelSize size = pixelSize();
+    const Box whole{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    constexpr double MOST_CHANGED_TO_COPY = 0.25; // of the window's area
+    const Box changed = intersect(changed_, whole);
+    // A frame without a change is drawn as the last was, so that the same frame gives the same pixels.
+    const bool isCopied =
+        hasArea(changed) ? changed.width() * changed.height() <= MOST_CHANGED_TO_COPY * whole.width() * whole.height()
+                         : isCopyCurrent_;
+    if (isCopied && !hasCopy(size)) {
+        copy_.reset(SDL_CreateTexture(renderer, BITMAP_FORMAT, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+        isCopyCurrent_ = false;
+        if (copy_) {
+            SDL_SetTextureBlendMode(copy_.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(copy_.get(), SDL_ScaleModeNearest);
+        }
+    }
+    if (isCopied && copy_ && SDL_SetRenderTarget(renderer, copy_.get()) == 0) {
+        if (hasArea(changed) || !isCopyCurrent_) drawBatches(isCopyCurrent_ ? changed : whole);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, copy_.get(), nullptr, nullptr);
+        isCopyCurrent_ = true;
+    } else {
+        drawBatches(whole);
+        isCopyCurrent_ = false;
+    }
+    changed_ = {};
+    isStale_ = false;
+}
+
+void Window::drawBatches(Box area) {
+    SDL_Renderer* renderer = renderer_.get();
+    const auto toRect = [](Box box) {
+        return SDL_Rect{static_cast<int>(box.l), static_cast<int>(box.t), static_cast<int>(box.width()),
+                        static_cast<int>(box.height())};
+    };
     if (!drawList_.isCovered()) {
+        const SDL_Rect rect = toRect(area);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(renderer);
+        SDL_RenderFillRect(renderer, &rect);
     }
     for (const auto& [paint, firstVertex, vertexCount, isSharp] : drawList_.batches()) {
-        if (!hasArea(paint.clip)) continue; // all hidden by what follows
+        const Box clip = intersect(paint.clip, area);
+        if (!hasArea(clip)) continue; // hidden by what follows, or unchanged
         filter(paint.page, isSharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        const SDL_Rect clip{static_cast<int>(paint.clip.l), static_cast<int>(paint.clip.t),
-                            static_cast<int>(paint.clip.width()), static_cast<int>(paint.clip.height())};
-        SDL_RenderSetClipRect(renderer, &clip);
+        const SDL_Rect rect = toRect(clip);
+        SDL_RenderSetClipRect(renderer, &rect);
         drawTriangles(*renderer, std::span(drawList_.vertices()).subspan(firstVertex, vertexCount),
                       textures_.texture(paint.page), paint.blend);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-    isStale_ = false;
+}
+
+bool Window::hasCopy(PixelSize size) const {
+    PixelSize copied;
+    return copy_ && SDL_QueryTexture(copy_.get(), nullptr, nullptr, &copied.width, &copied.height) == 0 &&
+           copied.width == size.width && copied.height == size.height;
 }
 
 // Nearest is the cheaper for a software renderer, and gives the same pixels where each texel lands on one.
@@ -212,7 +263,7 @@ Density Window::density() const {
 }
 
 void Window::reloadTextures() {
-    isStale_ = true;
+    invalidate();
     density_ = density();
     textures_.clear();
     rehearse(*renderer_);

@@ -29,7 +29,7 @@ public:
     // Whether submitting the last build would draw other pixels than were last submitted.
     [[nodiscard]] bool isStale() const { return isStale_; }
     // For when the window's pixels were lost, or are to be drawn again for any other reason.
-    void invalidate() { isStale_ = true; }
+    void invalidate();
 
     void present();
     // What was drawn and not yet presented.
@@ -52,6 +52,9 @@ private:
     [[nodiscard]] Density density() const;
     void reloadTextures();
     void filter(int page, SDL_ScaleMode mode);
+    // Draws the batches within `area`, a box of whole pixels, over what the target holds.
+    void drawBatches(Box area);
+    [[nodiscard]] bool hasCopy(PixelSize size) const;
 
     const Display& display_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
@@ -63,6 +66,10 @@ private:
     bool isStale_ = true;
     std::string iconFile_; // until it is shown
     bool isPresented_ = false;
+    Box changed_; // since the last submit
+    // What was last submitted, kept in a texture so that a small change is drawn alone and the rest copied.
+    TexturePtr copy_;
+    bool isCopyCurrent_ = false;
 };
 
 } // namespace platform

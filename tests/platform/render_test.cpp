@@ -3,6 +3,7 @@
 #include "platform/chrome.hpp"
 #include "platform/desktop/window.hpp"
 #include "platform/headless/headless.hpp"
+#include "platform/transform.hpp"
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
@@ -224,6 +225,70 @@ TEST_F(Render, AFrameIsStaleExactlyWhenItsPixelsWouldChange) {
     EXPECT_TRUE(isStaleAfter([&] { stage.add<Rect>(4, 4, WHITE); }));
     EXPECT_TRUE(isStaleAfter([&] { window.invalidate(); }));
     EXPECT_FALSE(isStaleAfter([] {}));
+}
+
+// A small change is drawn alone over a copy of the last frame, and must leave the pixels of drawing it all anew.
+TEST_F(Render, ASmallChangeDrawnAloneGivesThePixelsOfAWholeFrame) {
+    paint("sky.png", 480, 320, {RED, GREEN, BLUE});
+    paint("spark.png", 10, 10, {0x80FFFFFF});
+    show(stage, "sky.png", {0, 0});
+    Image& spark = show(stage, "spark.png", {100, 100});
+    Image& far = show(stage, "spark.png", {400, 250});
+    Window& window = headless.window();
+    Rect* marker = nullptr;
+    const auto whole = [&] {
+        window.invalidate();
+        return headless.capture();
+    };
+    const auto changes = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"moved", [&] { spark.x = 103.25; }},
+        {"turned", [&] { spark.rotation = 30; }},
+        {"faded", [&] { far.alpha = 0.5; }},
+        {"hidden", [&] { spark.isVisible = false; }},
+        {"added",
+         [&] {
+             stage.add<Rect>(Box{200, 10, 230, 40}, WHITE).alpha = 0.7;
+         }},
+        {"two at once", [&] { far.x = 395, marker->isVisible = !marker->isVisible; }},
+    });
+    marker = &stage.add<Rect>(Box{460, 300, 470, 310}, WHITE);
+    for (const auto& [what, change] : changes) {
+        marker->isVisible = !marker->isVisible; // a small change after a whole frame, which fills the copy
+        window.draw();
+        const Bitmap before = headless.capture();
+        change();
+        window.build();
+        const Box changed = window.drawList().changed();
+        EXPECT_TRUE(hasArea(changed) && changed.width() * changed.height() < 0.25 * 960 * 640) << what;
+        const Bitmap alone = headless.capture();
+        EXPECT_NE(alone.pixels, before.pixels) << what;
+        EXPECT_EQ(alone.pixels, whole().pixels) << what;
+    }
+}
+
+// What is drawn unblended over the edge of a layer hides it there: the layer is not filled there, nor the frame
+// cleared.
+TEST_F(Render, WhatAnOpaqueStripHidesIsNotFilled) {
+    paint("haze.png", 240, 160, {0x80FF0000});
+    show(stage, "haze.png", {0, 0}).setScale(4); // filtered and blended, over the whole screen
+    stage.add<Rect>(Box{0, 0, 480, 30}, Color{0, 0, 255});
+    stage.add<Rect>(Box{0, 30, 40, 320}, Color{0, 255, 0});
+    Window& window = headless.window();
+    window.build();
+    const auto& batches = window.drawList().batches();
+    ASSERT_EQ(batches.size(), 2U);
+    EXPECT_EQ(batches[0].paint.clip, (Box{80, 60, 960, 640})) << "the haze gives up the strips";
+    EXPECT_FALSE(window.drawList().isCovered());
+    const Bitmap frame = headless.capture();
+    EXPECT_THAT(frame.at(500, 59), IsColor(BLUE));
+    EXPECT_THAT(frame.at(79, 300), IsColor(GREEN));
+    EXPECT_THAT(frame.at(500, 60), IsColor(0x800000)); // half red over black
+    EXPECT_THAT(frame.at(80, 300), IsColor(0x800000));
+
+    stage.add<Rect>(Box{40, 30, 480, 320}, WHITE);
+    window.build();
+    EXPECT_TRUE(window.drawList().isCovered());
+    EXPECT_THAT(headless.capture().at(500, 300), IsColor(0xFFFFFFFF));
 }
 
 // A sharp batch is drawn without filtering, which must then change no pixel.
