@@ -98,6 +98,7 @@ struct Desktop::Host {
         switch (event.type) {
         case SDL_QUIT: return system.exit();
         case SDL_WINDOWEVENT: return handle(event.window);
+        case SDL_RENDER_TARGETS_RESET: return window.invalidate(); // the copy of the last frame is lost
         case SDL_KEYDOWN:
         case SDL_KEYUP: return handle(event.key);
         case SDL_MOUSEBUTTONDOWN:
