@@ -177,7 +177,13 @@ void Window::drawBatches(Box area) {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderFillRect(renderer, &rect);
+        // The same pixels; but a clear needs no code of the driver's, which it would compile for the first frame.
+        const PixelSize size = pixelSize();
+        if (rect.x == 0 && rect.y == 0 && rect.w == size.width && rect.h == size.height) {
+            SDL_RenderClear(renderer);
+        } else {
+            SDL_RenderFillRect(renderer, &rect);
+        }
     }
     for (const auto& [paint, firstVertex, vertexCount, isSharp] : drawList_.batches()) {
         const Box clip = intersect(paint.clip, area);
