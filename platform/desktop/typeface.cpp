@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -15,7 +16,6 @@ namespace {
 // SDL_ttf brings a text shaper and what that needs, which the first frame does not.
 #define TTF_ENTRIES(ENTRY)                                                                                             \
     ENTRY(TTF_Init)                                                                                                    \
-    ENTRY(TTF_Quit)                                                                                                    \
     ENTRY(TTF_OpenFont)                                                                                                \
     ENTRY(TTF_CloseFont)                                                                                               \
     ENTRY(TTF_SetFontHinting)                                                                                          \
@@ -30,12 +30,14 @@ struct TtfLibrary {
     TTF_ENTRIES(OMBRAX_ENTRY)
 };
 
-// Null when SDL_ttf is missing: then no typeface is sound. Loaded with the first typeface.
+// Null when SDL_ttf is missing or cannot start: then no typeface is sound. Loaded and started with the first typeface,
+// and never stopped: SDL_ttf counts its users without a lock, and the last to leave would take every other thread's
+// faces with it.
 const TtfLibrary* loadedTtf() {
     static const TtfLibrary* const loaded = []() -> const TtfLibrary* {
         static TtfLibrary table;
         void* library = openLibrary("libSDL2_ttf-2.0.so.0");
-        return library && (true TTF_ENTRIES(OMBRAX_BIND_ENTRY)) ? &table : nullptr;
+        return library && (true TTF_ENTRIES(OMBRAX_BIND_ENTRY)) && table.TTF_Init() == 0 ? &table : nullptr;
     }();
     return loaded;
 }
@@ -45,26 +47,31 @@ const TtfLibrary& ttf() {
     return *loadedTtf();
 }
 
-using FacePtr = LibraryOwned<TTF_Font, ttf, &TtfLibrary::TTF_CloseFont>;
+// The one FreeType library beneath SDL_ttf lets one thread at a time open or close a face; a face itself is used by the
+// thread of the typeface that holds it.
+std::mutex& faceListMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+struct FaceCloser {
+    void operator()(TTF_Font* face) const {
+        const std::lock_guard lock(faceListMutex());
+        ttf().TTF_CloseFont(face);
+    }
+};
+
+using FacePtr = std::unique_ptr<TTF_Font, FaceCloser>;
 
 // SDL_ttf measures in whole pixels, so it is asked at a size where they are negligible.
 constexpr int MEASURING_SIZE = 1000;
 constexpr double UNKNOWN_ADVANCE = 0.5;
 
-struct Library {
-    Library() : isLoaded(loadedTtf() && ttf().TTF_Init() == 0) {}
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-    ~Library() {
-        if (isLoaded) ttf().TTF_Quit();
-    }
-
-    bool isLoaded;
-};
-
-FacePtr openFace(const Library& library, const std::string& file, int size, int hinting) {
-    if (!library.isLoaded) return nullptr;
+FacePtr openFace(const std::string& file, int size, int hinting) {
+    if (!loadedTtf()) return nullptr;
+    std::unique_lock lock(faceListMutex());
     FacePtr face(ttf().TTF_OpenFont(file.c_str(), size));
+    lock.unlock();
     if (face) ttf().TTF_SetFontHinting(face.get(), hinting);
     return face;
 }
@@ -91,7 +98,6 @@ GlyphBitmap inkOf(const SDL_Surface& surface, SDL_Point pen) {
 } // namespace
 
 struct Typeface::Faces {
-    Library library;
     std::string file;
     FacePtr measuring;
     FacePtr drawing;
@@ -101,7 +107,7 @@ struct Typeface::Faces {
 
 Typeface::Typeface(std::string file) : faces_(std::make_unique<Faces>()) {
     faces_->file = std::move(file);
-    faces_->measuring = openFace(faces_->library, faces_->file, MEASURING_SIZE, TTF_HINTING_NONE);
+    faces_->measuring = openFace(faces_->file, MEASURING_SIZE, TTF_HINTING_NONE);
     if (!isSound()) return;
     ascent_ = static_cast<double>(ttf().TTF_FontAscent(faces_->measuring.get())) / MEASURING_SIZE;
     lineHeight_ = static_cast<double>(ttf().TTF_FontHeight(faces_->measuring.get())) / MEASURING_SIZE;
@@ -130,7 +136,7 @@ double Typeface::advance(char32_t code, char32_t next) {
 GlyphBitmap Typeface::rasterise(char32_t code, int pixelsPerEm) {
     if (code <= U' ' || !isSound()) return {};
     // Light hinting fits the strokes to the pixel rows and leaves the measured widths alone.
-    if (!faces_->drawing) faces_->drawing = openFace(faces_->library, faces_->file, pixelsPerEm, TTF_HINTING_LIGHT);
+    if (!faces_->drawing) faces_->drawing = openFace(faces_->file, pixelsPerEm, TTF_HINTING_LIGHT);
     TTF_Font* face = faces_->drawing.get();
     if (!face) return {};
     if (std::exchange(faces_->drawingSize, pixelsPerEm) != pixelsPerEm) ttf().TTF_SetFontSize(face, pixelsPerEm);
