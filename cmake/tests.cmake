@@ -48,6 +48,13 @@ foreach(hwcaps -FMA -AVX2,-FMA)
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "GLIBC_TUNABLES=glibc.cpu.hwcaps=${hwcaps}")
 endforeach()
+# On a system that lacks the libraries opened late, which a library loaded ahead of the rest hides.
+add_library(hidelibraries MODULE tests/unloadable/hidelibraries.cpp)
+add_executable(unloadable_tests tests/unloadable/withoutlibraries_test.cpp)
+target_link_libraries(unloadable_tests PRIVATE ombrax_desktop GTest::gmock GTest::gtest_main)
+add_dependencies(unloadable_tests assets hidelibraries)
+gtest_discover_tests(unloadable_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "LD_PRELOAD=$<TARGET_FILE:hidelibraries>")
 add_dependencies(drive_tests ombrax-drive)
 target_compile_definitions(drive_tests PRIVATE OMBRAX_DRIVE="$<TARGET_FILE:ombrax-drive>")
 

@@ -65,14 +65,22 @@ struct MixerLibrary {
     VORBIS_ENTRIES(OMBRAX_ENTRY)
 };
 
-// Null when SDL_mixer or the Vorbis decoder is missing. Loaded once for the rest of the process.
+// Null when SDL_mixer or the Vorbis decoder is missing, and then SDL's error says why. Loaded once for the rest of the
+// process.
 const MixerLibrary* loadedMixer() {
     static const MixerLibrary* const loaded = []() -> const MixerLibrary* {
         static MixerLibrary table;
-        void* library = openLibrary("libSDL2_mixer-2.0.so.0");
-        if (!library || !(true MIXER_ENTRIES(OMBRAX_BIND_ENTRY))) return nullptr;
-        library = openLibrary("libvorbisfile.so.3");
-        return library && (true VORBIS_ENTRIES(OMBRAX_BIND_ENTRY)) ? &table : nullptr;
+        const auto fail = [](const char* file) {
+            SDL_SetError("%s", libraryError(file).c_str());
+            return nullptr;
+        };
+        constexpr const char* MIXER = "libSDL2_mixer-2.0.so.0";
+        constexpr const char* VORBIS = "libvorbisfile.so.3";
+        void* library = openLibrary(MIXER);
+        if (!library || !(true MIXER_ENTRIES(OMBRAX_BIND_ENTRY))) return fail(MIXER);
+        library = openLibrary(VORBIS);
+        if (!library || !(true VORBIS_ENTRIES(OMBRAX_BIND_ENTRY))) return fail(VORBIS);
+        return &table;
     }();
     return loaded;
 }
@@ -225,10 +233,7 @@ int freeChannel() {
 }
 
 bool startMixer() {
-    if (!loadedMixer()) {
-        SDL_SetError("SDL_mixer cannot be loaded");
-        return false;
-    }
+    if (!loadedMixer()) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (mix().Mix_OpenAudioDevice(DesktopAudio::SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0) {
         mix().Mix_AllocateChannels(CHANNELS);

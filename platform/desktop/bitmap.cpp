@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 
 namespace platform {
 namespace {
@@ -74,12 +75,16 @@ struct ImageLibrary {
     IMAGE_ENTRIES(OMBRAX_ENTRY)
 };
 
-// Null when SDL_image is missing: then no picture can be read or written.
+// Null when SDL_image is missing, which is said once: then no picture can be read or written.
 const ImageLibrary* loadedImage() {
     static const ImageLibrary* const loaded = []() -> const ImageLibrary* {
         static ImageLibrary table;
-        void* library = openLibrary("libSDL2_image-2.0.so.0");
-        if (!library || !(true IMAGE_ENTRIES(OMBRAX_BIND_ENTRY))) return nullptr;
+        constexpr const char* FILE = "libSDL2_image-2.0.so.0";
+        void* library = openLibrary(FILE);
+        if (!library || !(true IMAGE_ENTRIES(OMBRAX_BIND_ENTRY))) {
+            std::cerr << "no picture can be read: " << libraryError(FILE) << '\n';
+            return nullptr;
+        }
         table.IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         return &table;
     }();

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <future>
+#include <iostream>
 #include <optional>
 
 namespace platform {
@@ -50,13 +51,19 @@ struct Curl {
     CURL_ENTRIES(OMBRAX_ENTRY)
 };
 
-// Null when libcurl is missing or cannot start. Set up once for the rest of the process.
+// Null when libcurl is missing or cannot start, which is said once. Set up once for the rest of the process.
 const Curl* loadedCurl() {
     static const Curl* const loaded = []() -> const Curl* {
         static Curl table;
-        void* library = openLibrary("libcurl.so.4");
-        if (!library || !(true CURL_ENTRIES(OMBRAX_BIND_ENTRY))) return nullptr;
-        return table.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? &table : nullptr;
+        constexpr const char* FILE = "libcurl.so.4";
+        void* library = openLibrary(FILE);
+        if (!library || !(true CURL_ENTRIES(OMBRAX_BIND_ENTRY))) {
+            std::cerr << "playing offline: " << libraryError(FILE) << '\n';
+            return nullptr;
+        }
+        if (table.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) return &table;
+        std::cerr << "playing offline: libcurl cannot start\n";
+        return nullptr;
     }();
     return loaded;
 }

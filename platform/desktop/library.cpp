@@ -12,4 +12,9 @@ void* symbolOf(void* library, const char* name) {
     return dlsym(library, name);
 }
 
+std::string libraryError(const char* file) {
+    const char* error = dlerror();
+    return error ? error : std::string(file) + ": cannot be opened";
+}
+
 } // namespace platform

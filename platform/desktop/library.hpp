@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -10,6 +11,10 @@ namespace platform {
 void* openLibrary(const char* file);
 
 void* symbolOf(void* library, const char* name);
+
+// Why opening `file`, or looking up one of its entries, has just failed on this thread: for the one line on standard
+// error that says what the game goes without.
+[[nodiscard]] std::string libraryError(const char* file);
 
 template <class Function>
 bool bindEntry(void* library, Function*& entry, const char* name) {

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <iostream>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -30,14 +31,21 @@ struct TtfLibrary {
     TTF_ENTRIES(OMBRAX_ENTRY)
 };
 
-// Null when SDL_ttf is missing or cannot start: then no typeface is sound. Loaded and started with the first typeface,
-// and never stopped: SDL_ttf counts its users without a lock, and the last to leave would take every other thread's
-// faces with it.
+// Null when SDL_ttf is missing or cannot start, which is said once: then no typeface is sound. Loaded and started with
+// the first typeface, and never stopped: SDL_ttf counts its users without a lock, and the last to leave would take
+// every other thread's faces with it.
 const TtfLibrary* loadedTtf() {
     static const TtfLibrary* const loaded = []() -> const TtfLibrary* {
         static TtfLibrary table;
-        void* library = openLibrary("libSDL2_ttf-2.0.so.0");
-        return library && (true TTF_ENTRIES(OMBRAX_BIND_ENTRY)) && table.TTF_Init() == 0 ? &table : nullptr;
+        constexpr const char* FILE = "libSDL2_ttf-2.0.so.0";
+        void* library = openLibrary(FILE);
+        if (!library || !(true TTF_ENTRIES(OMBRAX_BIND_ENTRY))) {
+            std::cerr << "no text can be drawn: " << libraryError(FILE) << '\n';
+            return nullptr;
+        }
+        if (table.TTF_Init() == 0) return &table;
+        std::cerr << "no text can be drawn: SDL_ttf cannot start\n";
+        return nullptr;
     }();
     return loaded;
 }
