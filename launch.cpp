@@ -38,7 +38,8 @@ namespace {
 constexpr std::string_view WITHOUT_SERVER = "playing without the built-in replay server: ";
 
 // A free port on the loopback address, and a socket that holds it without listening. The server binds it beside
-// that socket, as both allow; other programs cannot.
+// that socket, as both allow; no other program is given it for a port of its own choosing, nor can bind it unless it
+// too allows sharing and names this port. Once the server listens, no other program can bind it at all.
 std::optional<int> keepAPort(int& socketHeld) {
     socketHeld = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
