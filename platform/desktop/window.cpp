@@ -5,6 +5,7 @@
 #include "platform/transform.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <span>
@@ -172,16 +173,31 @@ void Window::drawBatches(Box area) {
         return SDL_Rect{static_cast<int>(box.l), static_cast<int>(box.t), static_cast<int>(box.width()),
                         static_cast<int>(box.height())};
     };
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     if (!drawList_.isCovered()) {
         const SDL_Rect rect = toRect(area);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
         // The same pixels; but a clear needs no code of the driver's, which it would compile for the first frame.
         const PixelSize size = pixelSize();
         if (rect.x == 0 && rect.y == 0 && rect.w == size.width && rect.h == size.height) {
             SDL_RenderClear(renderer);
         } else {
+            SDL_RenderFillRect(renderer, &rect);
+        }
+    } else {
+        // What covers the field leaves the bars beside it, which hold whatever the driver left there, such as the
+        // pixels of a frame before the window changed its shape.
+        const Box field = target();
+        const double top = std::max(area.t, field.t);
+        const double bottom = std::min(area.b, field.b);
+        const std::array<Box, 4> bars{{{area.l, area.t, area.r, std::min(area.b, field.t)},
+                                       {area.l, std::max(area.t, field.b), area.r, area.b},
+                                       {area.l, top, std::min(area.r, field.l), bottom},
+                                       {std::max(area.l, field.r), top, area.r, bottom}}};
+        for (const Box& bar : bars) {
+            if (!hasArea(bar)) continue;
+            const SDL_Rect rect = toRect(bar);
             SDL_RenderFillRect(renderer, &rect);
         }
     }
