@@ -234,6 +234,10 @@ TEST_F(Render, ASmallChangeDrawnAloneGivesThePixelsOfAWholeFrame) {
     show(stage, "sky.png", {0, 0});
     Image& spark = show(stage, "spark.png", {100, 100});
     Image& far = show(stage, "spark.png", {400, 250});
+    Rect& under = stage.add<Rect>(Box{300, 50, 330, 80}, Color{255, 0, 0, 160});
+    stage.add<Rect>(Box{310, 60, 340, 90}, Color{0, 0, 255, 160});
+    Text& label = stage.add<Text>(headless.assets.font("system", 14), "HIH");
+    label.setPosition({60, 280});
     Window& window = headless.window();
     Rect* marker = nullptr;
     const auto whole = [&] {
@@ -250,6 +254,9 @@ TEST_F(Render, ASmallChangeDrawnAloneGivesThePixelsOfAWholeFrame) {
              stage.add<Rect>(Box{200, 10, 230, 40}, WHITE).alpha = 0.7;
          }},
         {"two at once", [&] { far.x = 395, marker->isVisible = !marker->isVisible; }},
+        {"reordered", [&] { stage.insert(under); }},
+        {"tinted", [&] { far.fillColor = Color{255, 0, 0}; }},
+        {"rewritten", [&] { label.setText("HIM"); }},
     });
     marker = &stage.add<Rect>(Box{460, 300, 470, 310}, WHITE);
     for (const auto& [what, change] : changes) {
