@@ -384,12 +384,22 @@ bool DesktopAudio::advanceStream() {
     return isEndless_ || mixer_->heldStream || (hasDevice() && mix().Mix_PlayingMusic() != 0);
 }
 
+// A paused stream is silent too: one that was paused before the device opened starts and pauses at once, and the
+// mixer's thread may mix a buffer between the two.
 void DesktopAudio::streamVolumeChanged() {
-    if (hasDevice()) mix().Mix_VolumeMusic(static_cast<int>(std::lround(streamVolume() * FULL_VOLUME)));
+    const double volume = isStreamPaused() ? 0 : streamVolume();
+    if (hasDevice()) mix().Mix_VolumeMusic(static_cast<int>(std::lround(volume * FULL_VOLUME)));
 }
 
 void DesktopAudio::streamPauseChanged() {
-    if (hasDevice()) isStreamPaused() ? mix().Mix_PauseMusic() : mix().Mix_ResumeMusic();
+    if (!hasDevice()) return;
+    if (isStreamPaused()) {
+        mix().Mix_PauseMusic();
+        streamVolumeChanged();
+    } else {
+        streamVolumeChanged();
+        mix().Mix_ResumeMusic();
+    }
 }
 
 } // namespace platform
