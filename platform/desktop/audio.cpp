@@ -70,17 +70,11 @@ struct MixerLibrary {
 const MixerLibrary* loadedMixer() {
     static const MixerLibrary* const loaded = []() -> const MixerLibrary* {
         static MixerLibrary table;
-        const auto fail = [](const char* file) {
-            SDL_SetError("%s", libraryError(file).c_str());
-            return nullptr;
-        };
-        constexpr const char* MIXER = "libSDL2_mixer-2.0.so.0";
-        constexpr const char* VORBIS = "libvorbisfile.so.3";
-        void* library = openLibrary(MIXER);
-        if (!library || !(true MIXER_ENTRIES(OMBRAX_BIND_ENTRY))) return fail(MIXER);
-        library = openLibrary(VORBIS);
-        if (!library || !(true VORBIS_ENTRIES(OMBRAX_BIND_ENTRY))) return fail(VORBIS);
-        return &table;
+        auto why = whyUnbound("libSDL2_mixer-2.0.so.0", table, OMBRAX_BIND_ALL(MIXER_ENTRIES));
+        if (!why) why = whyUnbound("libvorbisfile.so.3", table, OMBRAX_BIND_ALL(VORBIS_ENTRIES));
+        if (!why) return &table;
+        SDL_SetError("%s", why->c_str());
+        return nullptr;
     }();
     return loaded;
 }

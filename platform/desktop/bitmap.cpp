@@ -79,10 +79,8 @@ struct ImageLibrary {
 const ImageLibrary* loadedImage() {
     static const ImageLibrary* const loaded = []() -> const ImageLibrary* {
         static ImageLibrary table;
-        constexpr const char* FILE = "libSDL2_image-2.0.so.0";
-        void* library = openLibrary(FILE);
-        if (!library || !(true IMAGE_ENTRIES(OMBRAX_BIND_ENTRY))) {
-            std::cerr << "no picture can be read: " << libraryError(FILE) << '\n';
+        if (const auto why = whyUnbound("libSDL2_image-2.0.so.0", table, OMBRAX_BIND_ALL(IMAGE_ENTRIES))) {
+            std::cerr << "no picture can be read: " << *why << '\n';
             return nullptr;
         }
         table.IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

@@ -55,10 +55,8 @@ struct Curl {
 const Curl* loadedCurl() {
     static const Curl* const loaded = []() -> const Curl* {
         static Curl table;
-        constexpr const char* FILE = "libcurl.so.4";
-        void* library = openLibrary(FILE);
-        if (!library || !(true CURL_ENTRIES(OMBRAX_BIND_ENTRY))) {
-            std::cerr << "playing offline: " << libraryError(FILE) << '\n';
+        if (const auto why = whyUnbound("libcurl.so.4", table, OMBRAX_BIND_ALL(CURL_ENTRIES))) {
+            std::cerr << "playing offline: " << *why << '\n';
             return nullptr;
         }
         if (table.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) return &table;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -22,6 +23,15 @@ bool bindEntry(void* library, Function*& entry, const char* name) {
     return entry != nullptr;
 }
 
+// Opens `file` and fills every entry of `table` with `bindAll(library, table)`, for the rest of the process. Empty when
+// it has them all; else why not.
+template <class Table, class BindAll>
+[[nodiscard]] std::optional<std::string> whyUnbound(const char* file, Table& table, BindAll bindAll) {
+    void* library = openLibrary(file);
+    if (library && bindAll(library, table)) return std::nullopt;
+    return libraryError(file);
+}
+
 template <auto library, auto release>
 struct LibraryReleaser {
     void operator()(auto* object) const { (library().*release)(object); }
@@ -37,3 +47,5 @@ using LibraryOwned = std::unique_ptr<T, LibraryReleaser<library, release>>;
 #define OMBRAX_ENTRY(name) decltype(&::name) name = nullptr;
 // False unless the library has every one: `true ENTRIES(OMBRAX_BIND_ENTRY)`, with `library` and `table` at hand.
 #define OMBRAX_BIND_ENTRY(name) &&::platform::bindEntry(library, table.name, #name)
+// What binds the entries that `ENTRIES` names, for `whyUnbound`.
+#define OMBRAX_BIND_ALL(ENTRIES) [](void* library, auto& table) { return true ENTRIES(OMBRAX_BIND_ENTRY); }

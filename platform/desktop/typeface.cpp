@@ -37,10 +37,8 @@ struct TtfLibrary {
 const TtfLibrary* loadedTtf() {
     static const TtfLibrary* const loaded = []() -> const TtfLibrary* {
         static TtfLibrary table;
-        constexpr const char* FILE = "libSDL2_ttf-2.0.so.0";
-        void* library = openLibrary(FILE);
-        if (!library || !(true TTF_ENTRIES(OMBRAX_BIND_ENTRY))) {
-            std::cerr << "no text can be drawn: " << libraryError(FILE) << '\n';
+        if (const auto why = whyUnbound("libSDL2_ttf-2.0.so.0", table, OMBRAX_BIND_ALL(TTF_ENTRIES))) {
+            std::cerr << "no text can be drawn: " << *why << '\n';
             return nullptr;
         }
         if (table.TTF_Init() == 0) return &table;
