@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <span>
 #include <stdexcept>
-#include <string>
 #include <utility>
 
 namespace platform {
@@ -58,27 +57,9 @@ void rehearse(SDL_Renderer& renderer) {
     SDL_RenderReadPixels(&renderer, &corner, BITMAP_FORMAT, &pixel, sizeof pixel);
 }
 
-// Mesa's software renderer splits each frame among a thread for every processor. A window of this size gains little
-// from more than four, and each further one costs its waking and its cache misses: with fifteen, play took 40% more of
-// the processor than with four, at the same pace. It is read as the renderer starts; the player's own setting stands.
-bool isRasteriserThreadCountOurs = false;
-
-void chooseRasteriserThreads() {
-    constexpr int MOST_RASTERISER_THREADS = 4;
-    if (std::getenv("LP_NUM_THREADS")) return;
-    const std::string count = std::to_string(std::clamp(SDL_GetCPUCount(), 1, MOST_RASTERISER_THREADS));
-    isRasteriserThreadCountOurs = setenv("LP_NUM_THREADS", count.c_str(), 0) == 0;
-}
-
-// Only while the renderer starts: the programs that the game opens keep the player's.
-void forgetRasteriserThreads() {
-    if (std::exchange(isRasteriserThreadCountOurs, false)) unsetenv("LP_NUM_THREADS");
-}
-
 // For the rest of the process: a driver is slow to load, and Mesa's leaks whatever it holds when it is unloaded.
 void startVideo(bool isOffscreen) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
-    chooseRasteriserThreads();
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody would read the quit event
@@ -115,7 +96,6 @@ SDL_Window* openWindow(Box visible, const WindowOptions& options) {
 SDL_Renderer* openRenderer(SDL_Window& window, bool isOffscreen) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, isOffscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
-    forgetRasteriserThreads();
     if (!renderer) throw failure("cannot draw in the window");
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
