@@ -334,13 +334,15 @@ bool areCovering(std::vector<Box> boxes, Box target) {
 }
 
 // What a later batch draws over without blending, an earlier one need not fill: its clip gives up every strip along
-// an edge that such a box spans.
-void clipToWhatShows(std::vector<Batch>& batches, std::span<const std::vector<Box>> hiddenAfter) {
+// an edge that such a box spans. The boxes are gathered from the last batch back, and `hiddenAfter` tells by batch how
+// many of them its successors give.
+void clipToWhatShows(std::vector<Batch>& batches, std::span<const Box> hidden,
+                     std::span<const std::size_t> hiddenAfter) {
     for (std::size_t batch = 0; batch < batches.size(); ++batch) {
         Box& clip = batches[batch].paint.clip;
         for (bool isShrinking = true; isShrinking && hasArea(clip);) {
             isShrinking = false;
-            for (const Box& box : hiddenAfter[batch]) {
+            for (const Box& box : hidden.first(hiddenAfter[batch])) {
                 const Box before = clip;
                 if (box.l <= clip.l && box.r >= clip.r) {
                     if (box.t <= clip.t && box.b > clip.t) clip.t = std::min(box.b, clip.b);
@@ -379,11 +381,11 @@ bool DrawList::build(const Display& display, Box target, TextureSource& textures
 
 void DrawList::hideWhatIsCovered(Box target) {
     std::vector<Batch>& batches = batcher_.batches();
-    // By batch, what the batches after it hide.
-    std::vector<std::vector<Box>> hiddenAfter(batches.size());
+    // By batch, how many of the boxes hidden are hidden by the batches after it.
+    std::vector<std::size_t> hiddenAfter(batches.size());
     std::vector<Box> hidden;
     for (std::size_t batch = batches.size(); batch-- > 0;) {
-        hiddenAfter[batch] = hidden;
+        hiddenAfter[batch] = hidden.size();
         const Batch& drawn = batches[batch];
         if (drawn.paint.blend != Paint::Blend::Replace) continue;
         const std::span<const Vertex> vertices(batcher_.vertices().data() + drawn.firstVertex, drawn.vertexCount);
@@ -393,7 +395,7 @@ void DrawList::hideWhatIsCovered(Box target) {
         }
     }
     isCovered_ = areCovering(hidden, target);
-    clipToWhatShows(batches, hiddenAfter);
+    clipToWhatShows(batches, hidden, hiddenAfter);
 }
 
 } // namespace platform
