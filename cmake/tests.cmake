@@ -91,14 +91,17 @@ endif()
 find_program(OMBRAX_XVFB_RUN xvfb-run REQUIRED)
 set(on_xvfb ${OMBRAX_XVFB_RUN} --auto-servernum "--server-args=-screen 0 1280x800x24")
 
-add_executable(window_tests tests/window/desktop_test.cpp)
-target_link_libraries(window_tests PRIVATE ombrax_desktop GTest::gmock GTest::gtest_main)
-add_test(NAME Window.TakesMouseKeysAndFocus COMMAND ${on_xvfb} $<TARGET_FILE:window_tests>)
+add_executable(window_tests tests/window/desktop_test.cpp tests/window/parts_test.cpp)
+target_link_libraries(window_tests PRIVATE ombrax_desktop X11 GTest::gmock GTest::gtest_main)
+add_test(NAME Window.TakesMouseKeysAndFocus
+    COMMAND ${on_xvfb} $<TARGET_FILE:window_tests> --gtest_filter=Desktop.*)
+add_test(NAME Window.DrawsOnlyWhatChanged
+    COMMAND ${on_xvfb} $<TARGET_FILE:window_tests> --gtest_filter=Window.*)
 add_test(NAME Window.TheGameStartsAndQuits
     COMMAND ${on_xvfb} ${PROJECT_SOURCE_DIR}/tests/window/start_and_quit.sh $<TARGET_FILE:ombrax>)
 add_test(NAME Window.AGameWithoutPicturesSaysSo
     COMMAND ${on_xvfb} ${PROJECT_SOURCE_DIR}/tests/window/without_assets.sh $<TARGET_FILE:ombrax>)
-set_tests_properties(Window.TakesMouseKeysAndFocus Window.TheGameStartsAndQuits Window.AGameWithoutPicturesSaysSo
+set_tests_properties(Window.TakesMouseKeysAndFocus Window.DrawsOnlyWhatChanged Window.TheGameStartsAndQuits Window.AGameWithoutPicturesSaysSo
     PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/window/leaks.supp"
     RESOURCE_LOCK xvfb) # two that start together may choose the same server number

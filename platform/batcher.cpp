@@ -17,6 +17,10 @@ bool isUpright(const Quad& quad) {
     return quad[0].y == quad[1].y && quad[0].x == quad[2].x;
 }
 
+bool covers(Box outer, Box inner) {
+    return outer.l <= inner.l && outer.t <= inner.t && outer.r >= inner.r && outer.b >= inner.b;
+}
+
 } // namespace
 
 void Batcher::begin(Box target) {
@@ -48,18 +52,7 @@ void Batcher::add(const Quad& quad, Box bounds, const Paint& paint, bool isSharp
 }
 
 void Batcher::end() {
-    changed_ = {};
-    const Point regionSize{target_.width() / REGIONS, target_.height() / REGIONS};
-    for (std::size_t region = 0; region < digests_.size(); ++region) {
-        if (digests_[region] == lastDigests_[region]) continue;
-        const auto column = static_cast<double>(region % REGIONS);
-        const auto row = static_cast<double>(region / REGIONS);
-        changed_ = uniteAreas(changed_, {std::floor(target_.l + column * regionSize.x),
-                                         std::floor(target_.t + row * regionSize.y),
-                                         std::ceil(target_.l + (column + 1) * regionSize.x),
-                                         std::ceil(target_.t + (row + 1) * regionSize.y)});
-    }
-    if (target_ != lastTarget_) changed_ = target_;
+    findChanges();
     lastDigests_ = digests_;
     lastTarget_ = target_;
     std::size_t total = 0;
@@ -70,6 +63,55 @@ void Batcher::end() {
         std::size_t next = batches_[entry->batch].firstVertex -= TRIANGLES.size();
         for (const std::size_t corner : TRIANGLES) vertices_[next++] = entry->quad[corner];
     }
+}
+
+// The whole pixels that a region takes.
+Box Batcher::regionBox(std::size_t row, std::size_t column) const {
+    const Point size{target_.width() / REGIONS, target_.height() / REGIONS};
+    const auto from = [](double origin, double step, std::size_t index) {
+        return origin + static_cast<double>(index) * step;
+    };
+    return {std::floor(from(target_.l, size.x, column)), std::floor(from(target_.t, size.y, row)),
+            std::ceil(from(target_.l, size.x, column + 1)), std::ceil(from(target_.t, size.y, row + 1))};
+}
+
+// Each run of changed regions in a row either lengthens a box that ends in the row above, one of the same columns, or
+// starts one.
+void Batcher::findChanges() {
+    changedAreas_.clear();
+    changed_ = {};
+    if (target_ != lastTarget_) {
+        changed_ = target_;
+        changedAreas_.push_back(target_);
+        return;
+    }
+    const auto isChanged = [&](std::size_t row, std::size_t column) {
+        return digests_[row * REGIONS + column] != lastDigests_[row * REGIONS + column];
+    };
+    std::size_t endingAbove = 0; // the boxes from here on end in the row above
+    for (std::size_t row = 0; row < REGIONS; ++row) {
+        std::size_t endingHere = changedAreas_.size();
+        for (std::size_t column = 0; column < REGIONS; ++column) {
+            if (!isChanged(row, column)) continue;
+            const std::size_t first = column;
+            while (column + 1 < REGIONS && isChanged(row, column + 1)) ++column;
+            const Box run = uniteAreas(regionBox(row, first), regionBox(row, column));
+            const auto above = std::next(changedAreas_.begin(), static_cast<std::ptrdiff_t>(endingAbove));
+            const auto here = std::next(changedAreas_.begin(), static_cast<std::ptrdiff_t>(endingHere));
+            const auto same =
+                std::find_if(above, here, [&](const Box& box) { return box.l == run.l && box.r == run.r; });
+            if (same == here) {
+                changedAreas_.push_back(run);
+                continue;
+            }
+            const Box grown{same->l, same->t, same->r, run.b};
+            changedAreas_.erase(same);
+            changedAreas_.push_back(grown);
+            --endingHere;
+        }
+        endingAbove = endingHere;
+    }
+    for (const Box& area : changedAreas_) changed_ = uniteAreas(changed_, area);
 }
 
 // Pictures, filtering aside, are drawn as they are added: the same quads in the same order give the same pixels,
@@ -93,9 +135,12 @@ void Batcher::digest(const Quad& quad, Box bounds, const Paint& paint) {
     const std::size_t right = regionOf(bounds.r, target_.l, target_.width());
     const std::size_t top = regionOf(bounds.t, target_.t, target_.height());
     const std::size_t bottom = regionOf(bounds.b, target_.t, target_.height());
+    // What is drawn before an unblended quad that covers a whole region cannot show there.
+    const bool isCover = paint.blend == Paint::Blend::Replace && isUpright(quad);
     for (std::size_t row = top; row <= bottom; ++row) {
         for (std::size_t column = left; column <= right; ++column) {
             std::uint64_t& region = digests_[row * REGIONS + column];
+            if (isCover && covers(bounds, regionBox(row, column))) region = 0;
             region = (region ^ hash) * 0xFF51AFD7ED558CCD + 1;
         }
     }

@@ -57,6 +57,9 @@ public:
     // After `end`: the whole pixels that may differ from those of the quads before `begin`, drawn in their order. All
     // of the target at first, and when it moves; nothing when every quad is as it was.
     [[nodiscard]] Box changed() const { return changed_; }
+    // The same pixels as a few boxes, which overlap at most along their edges: fewer pixels than `changed` when the
+    // changes lie apart.
+    [[nodiscard]] const std::vector<Box>& changedAreas() const { return changedAreas_; }
     // After `end`, a batch may give up pixels that later ones draw over anyway.
     [[nodiscard]] std::vector<Batch>& batches() { return batches_; }
 
@@ -79,12 +82,15 @@ private:
     static constexpr std::size_t REGIONS = 32; // a side
     using Digests = std::array<std::uint64_t, REGIONS * REGIONS>;
     void digest(const Quad& quad, Box bounds, const Paint& paint);
+    [[nodiscard]] Box regionBox(std::size_t row, std::size_t column) const;
+    void findChanges();
 
     Box target_;
     Box lastTarget_;
     Digests digests_{};
     Digests lastDigests_{};
     Box changed_;
+    std::vector<Box> changedAreas_;
     Point origin_;
     Point cellsPerPixel_;
     Grid footprint_; // only from the first row to the last

@@ -47,6 +47,7 @@ public:
     [[nodiscard]] const std::vector<Batch>& batches() const { return batcher_.batches(); }
     // The pixels that may differ from those of the build before.
     [[nodiscard]] Box changed() const { return batcher_.changed(); }
+    [[nodiscard]] const std::vector<Box>& changedAreas() const { return batcher_.changedAreas(); }
     // Whether what is drawn without blending covers the whole target, so that nothing needs clearing first.
     [[nodiscard]] bool isCovered() const { return isCovered_; }
 

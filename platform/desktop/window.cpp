@@ -107,12 +107,71 @@ SDL_Renderer* openRenderer(SDL_Window& window, bool isOffscreen) {
     return renderer;
 }
 
+// The first frame draws all, and so does any that changes in too many places.
+constexpr std::size_t MOST_CHANGED_AREAS = 6;
+
 } // namespace
+
+// GLX_MESA_copy_sub_buffer shows a box of the back buffer and leaves that buffer as it is, where swapping leaves it
+// undefined. It is used only with Mesa's software rasteriser (GLX_MESA_query_renderer), for which every pixel drawn
+// costs the processor, and which has no vertical blank to wait for.
+struct Window::PartShown {
+    using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+    static std::unique_ptr<PartShown> find() {
+        if (SDL_GetCurrentVideoDriver() != std::string_view("x11")) return nullptr;
+        const auto function = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+        const auto currentContext = reinterpret_cast<void* (*)()>(function("glXGetCurrentContext"));
+        const auto currentDisplay = reinterpret_cast<void* (*)()>(function("glXGetCurrentDisplay"));
+        const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(function("glXGetCurrentDrawable"));
+        const auto queryContext = reinterpret_cast<int (*)(void*, void*, int, int*)>(function("glXQueryContext"));
+        const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(function("glXQueryExtensionsString"));
+        const auto queryRenderer =
+            reinterpret_cast<int (*)(int, unsigned*)>(function("glXQueryCurrentRendererIntegerMESA"));
+        const auto copy = reinterpret_cast<CopySubBuffer>(function("glXCopySubBufferMESA"));
+        if (!currentContext || !currentDisplay || !currentDrawable || !queryContext || !extensions || !queryRenderer ||
+            !copy) {
+            return nullptr;
+        }
+        void* const context = currentContext();
+        void* const display = currentDisplay();
+        constexpr int GLX_SCREEN = 0x800C;
+        int screen = 0;
+        if (!context || !display || queryContext(display, context, GLX_SCREEN, &screen) != 0) return nullptr;
+        const char* const named = extensions(display, screen);
+        const std::string_view list = named ? named : "";
+        const auto has = [&](std::string_view name) {
+            for (std::size_t at = list.find(name); at != std::string_view::npos; at = list.find(name, at + 1)) {
+                const std::size_t end = at + name.size();
+                if ((at == 0 || list[at - 1] == ' ') && (end == list.size() || list[end] == ' ')) return true;
+            }
+            return false;
+        };
+        if (!has("GLX_MESA_copy_sub_buffer") || !has("GLX_MESA_query_renderer")) return nullptr;
+        constexpr int GLX_RENDERER_ACCELERATED_MESA = 0x8186;
+        unsigned isAccelerated = 1;
+        if (!queryRenderer(GLX_RENDERER_ACCELERATED_MESA, &isAccelerated) || isAccelerated != 0) return nullptr;
+        return std::make_unique<PartShown>(PartShown{display, currentDrawable(), copy});
+    }
+
+    // In pixels from the top left, of a window of that height.
+    void show(Box box, int height) const {
+        const auto left = static_cast<int>(box.l);
+        const auto top = static_cast<int>(box.t);
+        copy(display, drawable, left, height - static_cast<int>(box.b), static_cast<int>(box.r) - left,
+             static_cast<int>(box.b) - top);
+    }
+
+    void* display;
+    unsigned long drawable;
+    CopySubBuffer copy;
+};
 
 Window::Window(const Display& display, AssetFolder& assets, const WindowOptions& options)
     : display_(display), window_(openWindow(display.viewport.visible(), options)),
       renderer_(openRenderer(*window_, options.isOffscreen)), textures_(*renderer_, assets), density_(density()),
-      keepingReady_(assets.onKeepReady.listen([this] { reloadTextures(); })), iconFile_(options.iconFile) {
+      keepingReady_(assets.onKeepReady.listen([this] { reloadTextures(); })), iconFile_(options.iconFile),
+      partShown_(PartShown::find()) {
     textures_.load(density_);
 }
 
@@ -127,16 +186,20 @@ void Window::build() {
     if (density_ != density()) reloadTextures();
     if (drawList_.build(display_, target(), textures_)) isStale_ = true;
     changed_ = uniteAreas(changed_, drawList_.changed());
+    if (partShown_)
+        changedAreas_.insert(changedAreas_.end(), drawList_.changedAreas().begin(), drawList_.changedAreas().end());
 }
 
 void Window::invalidate() {
     isStale_ = true;
     isCopyCurrent_ = false;
+    isBackCurrent_ = false;
 }
 
 // A frame that differs from the last in a small part draws that part alone, into a copy of the last, and then copies
 // that whole, unblended and unfiltered, which a software renderer does in half the time of a full frame of layers.
 void Window::submit() {
+    if (partShown_) return submitChanges();
     SDL_Renderer* renderer = renderer_.get();
     const PixelSize size = pixelSize();
     const Box whole{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
@@ -163,6 +226,27 @@ void Window::submit() {
         drawBatches(whole);
         isCopyCurrent_ = false;
     }
+    changed_ = {};
+    isStale_ = false;
+}
+
+// The back buffer holds the last frame: the changes are drawn over it, each where it lies.
+void Window::submitChanges() {
+    const PixelSize size = pixelSize();
+    const Box whole{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    if (!isBackCurrent_ || changedAreas_.size() > MOST_CHANGED_AREAS) {
+        changedAreas_.assign(1, isBackCurrent_ ? changed_ : whole);
+    }
+    for (const Box& area : changedAreas_) {
+        const Box drawn = intersect(area, whole);
+        if (!hasArea(drawn)) continue;
+        drawBatches(drawn);
+        toShow_.push_back(drawn);
+    }
+    // Drawn without being shown, as a capture does: what is shown at last is the same.
+    if (toShow_.size() > MOST_CHANGED_AREAS) toShow_.assign(1, whole);
+    isBackCurrent_ = true;
+    changedAreas_.clear();
     changed_ = {};
     isStale_ = false;
 }
@@ -229,7 +313,14 @@ void Window::filter(int page, SDL_ScaleMode mode) {
 }
 
 void Window::present() {
-    SDL_RenderPresent(renderer_.get());
+    if (partShown_) {
+        SDL_RenderFlush(renderer_.get());
+        const int height = pixelSize().height;
+        for (const Box& area : toShow_) partShown_->show(area, height);
+        toShow_.clear();
+    } else {
+        SDL_RenderPresent(renderer_.get());
+    }
     isPresented_ = true;
 }
 

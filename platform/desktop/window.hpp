@@ -4,7 +4,9 @@
 #include "platform/desktop/texturepages.hpp"
 #include "platform/handle.hpp"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -54,6 +56,7 @@ private:
     void filter(int page, SDL_ScaleMode mode);
     // Draws the batches within `area`, a box of whole pixels, over what the target holds.
     void drawBatches(Box area);
+    void submitChanges();
     [[nodiscard]] bool hasCopy(PixelSize size) const;
 
     const Display& display_;
@@ -67,6 +70,13 @@ private:
     std::string iconFile_; // until it is shown
     bool isPresented_ = false;
     Box changed_; // since the last submit
+    std::vector<Box> changedAreas_;
+    // Where the window system can show a part of the back buffer and leave the rest as it was, each frame is drawn
+    // over the last, and only its changes are drawn and shown.
+    struct PartShown;
+    std::unique_ptr<PartShown> partShown_;
+    bool isBackCurrent_ = false; // it holds the last frame submitted
+    std::vector<Box> toShow_;    // drawn since the last present
     // What was last submitted, kept in a texture so that a small change is drawn alone and the rest copied.
     TexturePtr copy_;
     bool isCopyCurrent_ = false;
