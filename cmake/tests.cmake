@@ -91,8 +91,9 @@ endif()
 find_program(OMBRAX_XVFB_RUN xvfb-run REQUIRED)
 set(on_xvfb ${OMBRAX_XVFB_RUN} --auto-servernum "--server-args=-screen 0 1280x800x24")
 
+find_package(X11 REQUIRED)
 add_executable(window_tests tests/window/desktop_test.cpp tests/window/parts_test.cpp)
-target_link_libraries(window_tests PRIVATE ombrax_desktop X11 GTest::gmock GTest::gtest_main)
+target_link_libraries(window_tests PRIVATE ombrax_desktop X11::X11 GTest::gmock GTest::gtest_main)
 add_test(NAME Window.TakesMouseKeysAndFocus
     COMMAND ${on_xvfb} $<TARGET_FILE:window_tests> --gtest_filter=Desktop.*)
 add_test(NAME Window.DrawsOnlyWhatChanged

@@ -17,6 +17,11 @@ bool isUpright(const Quad& quad) {
     return quad[0].y == quad[1].y && quad[0].x == quad[2].x;
 }
 
+// A mitred line's segment is upright, yet not a rectangle.
+bool isRectangle(const Quad& quad) {
+    return isUpright(quad) && quad[3].x == quad[1].x && quad[3].y == quad[2].y;
+}
+
 bool covers(Box outer, Box inner) {
     return outer.l <= inner.l && outer.t <= inner.t && outer.r >= inner.r && outer.b >= inner.b;
 }
@@ -136,7 +141,7 @@ void Batcher::digest(const Quad& quad, Box bounds, const Paint& paint) {
     const std::size_t top = regionOf(bounds.t, target_.t, target_.height());
     const std::size_t bottom = regionOf(bounds.b, target_.t, target_.height());
     // What is drawn before an unblended quad that covers a whole region cannot show there.
-    const bool isCover = paint.blend == Paint::Blend::Replace && isUpright(quad);
+    const bool isCover = paint.blend == Paint::Blend::Replace && isRectangle(quad);
     for (std::size_t row = top; row <= bottom; ++row) {
         for (std::size_t column = left; column <= right; ++column) {
             std::uint64_t& region = digests_[row * REGIONS + column];

@@ -234,6 +234,14 @@ void Window::submit() {
 void Window::submitChanges() {
     const PixelSize size = pixelSize();
     const Box whole{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    // Mesa fits its buffers to the window only as it swaps. This swap shows the last frame again; the back buffer is
+    // then undefined.
+    if (size != backSize_) {
+        if (backSize_.width > 0) SDL_RenderPresent(renderer_.get());
+        backSize_ = size;
+        isBackCurrent_ = false;
+        toShow_.clear();
+    }
     if (!isBackCurrent_ || changedAreas_.size() > MOST_CHANGED_AREAS) {
         changedAreas_.assign(1, isBackCurrent_ ? changed_ : whole);
     }

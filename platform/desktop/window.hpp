@@ -76,6 +76,7 @@ private:
     struct PartShown;
     std::unique_ptr<PartShown> partShown_;
     bool isBackCurrent_ = false; // it holds the last frame submitted
+    PixelSize backSize_;         // as it was last drawn
     std::vector<Box> toShow_;    // drawn since the last present
     // What was last submitted, kept in a texture so that a small change is drawn alone and the rest copied.
     TexturePtr copy_;

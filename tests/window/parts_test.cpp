@@ -1,4 +1,5 @@
-// A frame drawn in parts over the last, in a real window on an X server. CTest runs this under Xvfb.
+// A frame drawn in parts over the last, in a real window on an X server. CTest runs this under Xvfb, where Mesa's
+// software rasteriser draws.
 
 #include "platform/desktop/desktop.hpp"
 #include "platform/desktop/window.hpp"
@@ -6,10 +7,10 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
+#include <SDL.h>
+
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 // Last: Xlib's macros and type names would reach into the platform's.
 #include <X11/Xlib.h>
@@ -20,29 +21,57 @@ namespace {
 
 constexpr const char* TITLE = "Drawn in parts";
 
-// What the X server shows in the window, as the window's own capture gives it.
-std::vector<std::uint32_t> shownPixels(PixelSize size) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> search(
-        popen((std::string("xdotool search --sync --onlyvisible --name '^") + TITLE + "$'").c_str(), "r"), pclose);
-    unsigned long id = 0;
-    if (!search || std::fscanf(search.get(), "%lu", &id) != 1) return {};
-    const std::unique_ptr<::Display, int (*)(::Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
-    if (!display) return {};
-    const auto destroy = [](XImage* image) { XDestroyImage(image); }; // a macro
-    const std::unique_ptr<XImage, decltype(destroy)> image(
-        XGetImage(display.get(), id, 0, 0, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height),
-                  AllPlanes, ZPixmap),
-        destroy);
-    if (!image) return {};
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) pixels.push_back(0xFF000000 | (XGetPixel(image.get(), x, y) & 0xFFFFFF));
+// The window as the X server shows it, from a connection of its own.
+class Shown {
+public:
+    Shown() {
+        const std::unique_ptr<FILE, int (*)(FILE*)> search(
+            popen((std::string("xdotool search --sync --onlyvisible --name '^") + TITLE + "$'").c_str(), "r"), pclose);
+        if (!search || std::fscanf(search.get(), "%lu", &window_) != 1) window_ = 0;
+    }
+    [[nodiscard]] bool isFound() const { return display_ && window_ != 0; }
+
+    // As the window's own capture gives them.
+    [[nodiscard]] std::vector<std::uint32_t> pixels(PixelSize size) const {
+        const auto destroy = [](XImage* image) { XDestroyImage(image); }; // a macro
+        const std::unique_ptr<XImage, decltype(destroy)> image(
+            XGetImage(display_.get(), window_, 0, 0, static_cast<unsigned>(size.width),
+                      static_cast<unsigned>(size.height), AllPlanes, ZPixmap),
+            destroy);
+        std::vector<std::uint32_t> pixels;
+        if (!image) return pixels;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x)
+                pixels.push_back(0xFF000000 | (XGetPixel(image.get(), x, y) & 0xFFFFFF));
+        }
+        return pixels;
+    }
+
+    // Drawn by another client: only what the game shows again hides it.
+    void mark(int left, int top, int side) const {
+        const GC context = XCreateGC(display_.get(), window_, 0, nullptr);
+        XSetForeground(display_.get(), context, 0xFF00FF);
+        XFillRectangle(display_.get(), window_, context, left, top, static_cast<unsigned>(side),
+                       static_cast<unsigned>(side));
+        XFreeGC(display_.get(), context);
+        XSync(display_.get(), False);
+    }
+
+    void resize(PixelSize size) const {
+        XResizeWindow(display_.get(), window_, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height));
+        XSync(display_.get(), False);
+    }
+
+private:
+    std::unique_ptr<::Display, int (*)(::Display*)> display_{XOpenDisplay(nullptr), XCloseDisplay};
+    unsigned long window_ = 0;
+};
+
+std::vector<std::uint32_t> without(std::vector<std::uint32_t> pixels, int width, Box box) {
+    for (auto y = static_cast<int>(box.t); y < static_cast<int>(box.b); ++y) {
+        for (auto x = static_cast<int>(box.l); x < static_cast<int>(box.r); ++x) pixels[y * width + x] = 0;
     }
     return pixels;
-}
-
-void waitForTheServer() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // it takes the shown pixels on another connection
 }
 
 TEST(Window, ChangesDrawnOverTheLastFrameShowAsAWholeFrameWould) {
@@ -55,9 +84,13 @@ TEST(Window, ChangesDrawnOverTheLastFrameShowAsAWholeFrameWould) {
     Rect& hidden = stage.add<Rect>(Box{200, 100, 210, 110}, Color{255, 0, 0});
     stage.add<Rect>(Box{180, 80, 260, 140}, Color{200, 200, 200}); // covers the one before
     Window& window = desktop.window();
-    ASSERT_FALSE(shownPixels({1, 1}).empty()) << "the window is not on the server";
+    const Shown shown;
+    ASSERT_TRUE(shown.isFound());
     window.draw();
     window.present();
+    constexpr PixelSize SIZE{960, 640};
+    const Box marked{600, 30, 620, 50}; // in pixels, where nothing changes
+    shown.mark(static_cast<int>(marked.l), static_cast<int>(marked.t), static_cast<int>(marked.width()));
 
     near.x = 43.5;
     far.y = 257.75;
@@ -70,20 +103,30 @@ TEST(Window, ChangesDrawnOverTheLastFrameShowAsAWholeFrameWould) {
     EXPECT_LT(areas[0].width() * areas[0].height() + areas[1].width() * areas[1].height(), 0.05 * 960 * 640);
     window.submit();
     window.present();
-    waitForTheServer();
-    const PixelSize size{960, 640};
-    const std::vector<std::uint32_t> shown = shownPixels(size);
+    const std::vector<std::uint32_t> inParts = shown.pixels(SIZE);
     const Bitmap drawn = window.capture();
 
     window.invalidate();
     window.draw();
     const Bitmap whole = window.capture();
-    ASSERT_EQ(whole.width, size.width);
+    ASSERT_EQ(whole.width, SIZE.width);
     EXPECT_TRUE(drawn.pixels == whole.pixels) << "the back buffer";
-    EXPECT_TRUE(shown == whole.pixels) << "the window";
+    EXPECT_EQ(inParts[40 * SIZE.width + 610], 0xFFFF00FFU) << "the rest of the window is not shown again";
+    EXPECT_TRUE(without(inParts, SIZE.width, marked) == without(whole.pixels, SIZE.width, marked)) << "the window";
     window.present();
-    waitForTheServer();
-    EXPECT_TRUE(shownPixels(size) == whole.pixels) << "the window, drawn whole";
+    EXPECT_TRUE(shown.pixels(SIZE) == whole.pixels) << "the window, drawn whole";
+
+    // The buffers follow the window's size.
+    for (const PixelSize size : {PixelSize{1000, 700}, PixelSize{700, 500}}) {
+        shown.resize(size);
+        for (int wait = 0; wait < 100 && desktop.window().size() != size; ++wait) SDL_Delay(10), SDL_PumpEvents();
+        ASSERT_EQ(window.size(), size);
+        window.invalidate();
+        window.draw();
+        window.present();
+        const Bitmap resized = window.capture();
+        EXPECT_TRUE(shown.pixels(size) == resized.pixels) << size.width << " x " << size.height;
+    }
 }
 
 } // namespace
