@@ -22,10 +22,6 @@ bool isRectangle(const Quad& quad) {
     return isUpright(quad) && quad[3].x == quad[1].x && quad[3].y == quad[2].y;
 }
 
-bool covers(Box outer, Box inner) {
-    return outer.l <= inner.l && outer.t <= inner.t && outer.r >= inner.r && outer.b >= inner.b;
-}
-
 } // namespace
 
 void Batcher::begin(Box target) {
@@ -101,6 +97,8 @@ void Batcher::findChanges() {
             const std::size_t first = column;
             while (column + 1 < REGIONS && isChanged(row, column + 1)) ++column;
             const Box run = uniteAreas(regionBox(row, first), regionBox(row, column));
+            changed_ = uniteAreas(changed_, run);
+            if (changedAreas_.size() > MOST_AREAS) continue; // scattered: the one box that holds them all will do
             const auto above = std::next(changedAreas_.begin(), static_cast<std::ptrdiff_t>(endingAbove));
             const auto here = std::next(changedAreas_.begin(), static_cast<std::ptrdiff_t>(endingHere));
             const auto same =
@@ -116,7 +114,7 @@ void Batcher::findChanges() {
         }
         endingAbove = endingHere;
     }
-    for (const Box& area : changedAreas_) changed_ = uniteAreas(changed_, area);
+    if (changedAreas_.size() > MOST_AREAS) changedAreas_.assign(1, changed_);
 }
 
 // Pictures, filtering aside, are drawn as they are added: the same quads in the same order give the same pixels,
@@ -140,12 +138,30 @@ void Batcher::digest(const Quad& quad, Box bounds, const Paint& paint) {
     const std::size_t right = regionOf(bounds.r, target_.l, target_.width());
     const std::size_t top = regionOf(bounds.t, target_.t, target_.height());
     const std::size_t bottom = regionOf(bounds.b, target_.t, target_.height());
-    // What is drawn before an unblended quad that covers a whole region cannot show there.
-    const bool isCover = paint.blend == Paint::Blend::Replace && isRectangle(quad);
+    // What is drawn before an unblended rectangle that covers a whole region cannot show there. The regions that it
+    // covers are those that it touches, but for some along its edges.
+    std::pair<std::size_t, std::size_t> rows{1, 0}; // none
+    std::pair<std::size_t, std::size_t> columns{1, 0};
+    if (paint.blend == Paint::Blend::Replace && isRectangle(quad)) {
+        const auto inside = [](std::size_t first, std::size_t last, const auto& isInside) {
+            while (first <= last && !isInside(first)) ++first;
+            while (last > first && !isInside(last)) --last;
+            return std::pair{first, last};
+        };
+        rows = inside(top, bottom, [&](std::size_t row) {
+            const Box box = regionBox(row, left);
+            return box.t >= bounds.t && box.b <= bounds.b;
+        });
+        columns = inside(left, right, [&](std::size_t column) {
+            const Box box = regionBox(top, column);
+            return box.l >= bounds.l && box.r <= bounds.r;
+        });
+    }
     for (std::size_t row = top; row <= bottom; ++row) {
+        const bool isRowCovered = row >= rows.first && row <= rows.second;
         for (std::size_t column = left; column <= right; ++column) {
             std::uint64_t& region = digests_[row * REGIONS + column];
-            if (isCover && covers(bounds, regionBox(row, column))) region = 0;
+            if (isRowCovered && column >= columns.first && column <= columns.second) region = 0;
             region = (region ^ hash) * 0xFF51AFD7ED558CCD + 1;
         }
     }

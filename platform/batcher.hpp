@@ -47,6 +47,8 @@ struct Batch {
 // those of drawing in order. Keeps its memory from frame to frame.
 class Batcher {
 public:
+    static constexpr std::size_t MOST_AREAS = 8;
+
     void begin(Box target);
     // `bounds` are the pixels that the quad may touch, within the target.
     void add(const Quad& quad, Box bounds, const Paint& paint, bool isSharp = false);
@@ -57,8 +59,8 @@ public:
     // After `end`: the whole pixels that may differ from those of the quads before `begin`, drawn in their order. All
     // of the target at first, and when it moves; nothing when every quad is as it was.
     [[nodiscard]] Box changed() const { return changed_; }
-    // The same pixels as a few boxes, which overlap at most along their edges: fewer pixels than `changed` when the
-    // changes lie apart.
+    // The same pixels as at most `MOST_AREAS` boxes, which overlap at most along their edges: fewer pixels than
+    // `changed` when the changes lie apart. Changes scattered more widely give `changed` alone.
     [[nodiscard]] const std::vector<Box>& changedAreas() const { return changedAreas_; }
     // After `end`, a batch may give up pixels that later ones draw over anyway.
     [[nodiscard]] std::vector<Batch>& batches() { return batches_; }

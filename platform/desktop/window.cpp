@@ -107,9 +107,6 @@ SDL_Renderer* openRenderer(SDL_Window& window, bool isOffscreen) {
     return renderer;
 }
 
-// The first frame draws all, and so does any that changes in too many places.
-constexpr std::size_t MOST_CHANGED_AREAS = 6;
-
 } // namespace
 
 // GLX_MESA_copy_sub_buffer shows a box of the back buffer and leaves that buffer as it is, where swapping leaves it
@@ -242,7 +239,7 @@ void Window::submitChanges() {
         isBackCurrent_ = false;
         toShow_.clear();
     }
-    if (!isBackCurrent_ || changedAreas_.size() > MOST_CHANGED_AREAS) {
+    if (!isBackCurrent_ || changedAreas_.size() > Batcher::MOST_AREAS) {
         changedAreas_.assign(1, isBackCurrent_ ? changed_ : whole);
     }
     for (const Box& area : changedAreas_) {
@@ -252,7 +249,7 @@ void Window::submitChanges() {
         toShow_.push_back(drawn);
     }
     // Drawn without being shown, as a capture does: what is shown at last is the same.
-    if (toShow_.size() > MOST_CHANGED_AREAS) toShow_.assign(1, whole);
+    if (toShow_.size() > Batcher::MOST_AREAS) toShow_.assign(1, whole);
     isBackCurrent_ = true;
     changedAreas_.clear();
     changed_ = {};
