@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace platform {
@@ -136,14 +137,8 @@ struct Window::PartShown {
         int screen = 0;
         if (!context || !display || queryContext(display, context, GLX_SCREEN, &screen) != 0) return nullptr;
         const char* const named = extensions(display, screen);
-        const std::string_view list = named ? named : "";
-        const auto has = [&](std::string_view name) {
-            for (std::size_t at = list.find(name); at != std::string_view::npos; at = list.find(name, at + 1)) {
-                const std::size_t end = at + name.size();
-                if ((at == 0 || list[at - 1] == ' ') && (end == list.size() || list[end] == ' ')) return true;
-            }
-            return false;
-        };
+        const std::string list = ' ' + std::string(named ? named : "") + ' ';
+        const auto has = [&](std::string_view name) { return list.find(' ' + std::string(name) + ' ') != list.npos; };
         if (!has("GLX_MESA_copy_sub_buffer") || !has("GLX_MESA_query_renderer")) return nullptr;
         constexpr int GLX_RENDERER_ACCELERATED_MESA = 0x8186;
         unsigned isAccelerated = 1;
