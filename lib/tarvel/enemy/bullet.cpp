@@ -29,7 +29,8 @@ double Bullet::fire(Param& param, double defaultSpeed) {
 }
 
 PlainShot::PlainShot(World& world, Point at, Param& param, double reach)
-    : Bullet(world, at, reach), img(addBulletSprite(bullet1w_ss)) {
+    : Bullet(world, at, reach), img(world.assets, bulletSheet(bullet1w_ss)) {
+    insert(img);
     img.rotation = fire(param, 2);
 }
 

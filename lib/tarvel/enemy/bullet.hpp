@@ -24,11 +24,14 @@ protected:
     // Applies the launch rule at the difficulty's bullet speed, and returns the direction.
     double fire(Param& param, double defaultSpeed);
     [[nodiscard]] bool isWhite() const { return world.status.bullet_color == BulletColor::WHITE; }
-    // Of this sheet where the stage asks for white bullets, else of the dark one.
-    Sprite& addBulletSprite(const SpriteSheet& white) { return addSprite(isWhite() ? white : bullet1_ss); }
+    // This sheet where the stage asks for white bullets, else the dark one.
+    [[nodiscard]] const SpriteSheet& bulletSheet(const SpriteSheet& white) const {
+        return isWhite() ? white : bullet1_ss;
+    }
+    Sprite& addBulletSprite(const SpriteSheet& white) { return addSprite(bulletSheet(white)); }
 
-    Point velocity;
     int frames = 0;
+    Point velocity;
 };
 
 // A pulsing sprite, turned the way it flies.
@@ -38,7 +41,7 @@ protected:
 
     void step(Scroll scroll) override;
 
-    Sprite& img;
+    Sprite img; // a member, not a child of its own: a crowd of bullets is one block of memory for each
 };
 
 // A picture in a gunbit's colour, multiplied for its dark rim and then added for its flickering core.
