@@ -5,7 +5,7 @@
 
 namespace ombrax {
 
-Actor::Actor(World& world, Point at) : id(world.ids.getUniqueID()), world(world) {
+Actor::Actor(World& world, Point at) : world(world), id(world.ids.getUniqueID()) {
     setPosition(at);
 }
 

@@ -27,6 +27,14 @@ inline void cycle(Sprite& sprite, int frames, int count, int hold) {
 
 // What the ship, the gunbits, the shots and all other objects share. x and y are game-screen units.
 class Actor : public Group {
+    // The members are in this order so that what every pass over a list reads (whether the object is destroyed, its
+    // set and its hit box) lies together, and beside the fields of the kinds below, away from the cold ones.
+protected:
+    World& world;
+
+private:
+    std::vector<Handle> listeners_;
+
 public:
     struct Set {
         double durability = 0;
@@ -37,6 +45,11 @@ public:
     };
 
     const int id;
+
+private:
+    bool isDestroyed_ = false;
+
+public:
     Set set;
     HitSquareShape hit;
 
@@ -46,6 +59,16 @@ public:
     // after the frame step. Only its list calls this.
     void destroy();
     [[nodiscard]] bool isDestroyed() const { return isDestroyed_; }
+
+    // Asks the processor for what the passes over a list read: the head (the vtable, x and y), and the lines from `id`
+    // on, through the end of the game object and the first fields of its kind.
+    void prefetch() const {
+        constexpr int HOT_BYTES = 128;
+        const char* hot = reinterpret_cast<const char*>(&id);
+        __builtin_prefetch(this);
+        for (int at = 0; at < HOT_BYTES; at += 64) __builtin_prefetch(hot + at);
+        __builtin_prefetch(hot + HOT_BYTES - 1);
+    }
 
 protected:
     Actor(World& world, Point at);
@@ -81,12 +104,6 @@ protected:
     [[nodiscard]] Difficulty difficulty() const { return world.status.difficulty; }
     [[nodiscard]] Point myship() const { return world.status.myship(); }
     [[nodiscard]] double angleToMyship() const { return world.status.getMyshipAngle(position()); }
-
-    World& world;
-
-private:
-    std::vector<Handle> listeners_;
-    bool isDestroyed_ = false;
 };
 
 // Which side of an object lies in a wall and how deep. Only members of `ins_enemyh` learn a side.

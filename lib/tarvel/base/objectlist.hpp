@@ -8,7 +8,9 @@
 
 namespace ombrax {
 
-// A destroyed object keeps its place, unseen by walks, until `collect`.
+// A destroyed object keeps its place, unseen by walks, until `collect`. `T::prefetch` asks the processor for what a
+// walk reads of an object, a few objects ahead: a crowd of bullets outgrows the caches, and lies wherever the heap put
+// it.
 template <class T>
 class ObjectList {
     using Objects = std::vector<std::unique_ptr<T>>;
@@ -17,6 +19,9 @@ public:
     // Visits the objects that the list held when the walk began and that are still in play when their turn comes.
     template <int Step>
     class Walk {
+        // In objects: about as many as a walk visits while one line comes from memory.
+        static constexpr std::ptrdiff_t PREFETCH_DISTANCE = 16;
+
     public:
         struct End {};
 
@@ -31,8 +36,12 @@ public:
         bool operator!=(End) const { return index_ != end_; }
         T& operator*() const { return *(*objects_)[static_cast<std::size_t>(index_)]; }
         Walk& operator++() {
-            do index_ += Step;
-            while (index_ != end_ && (**this).isDestroyed());
+            do {
+                index_ += Step;
+                const std::ptrdiff_t ahead = index_ + Step * PREFETCH_DISTANCE;
+                if (ahead >= 0 && ahead < std::ssize(*objects_))
+                    (*objects_)[static_cast<std::size_t>(ahead)]->prefetch();
+            } while (index_ != end_ && (**this).isDestroyed());
             return *this;
         }
 
