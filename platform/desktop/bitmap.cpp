@@ -4,6 +4,7 @@
 #include "platform/desktop/sdl.hpp"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <fstream>
@@ -112,6 +113,26 @@ std::optional<PixelSize> readPictureSize(const std::string& file) {
     default: return std::nullopt;
     }
     return size && endsWith(in, ending) ? size : std::nullopt;
+}
+
+// SDL's OpenGL renderer asks for a sized format, which Mesa keeps as R, G, B, A, turning each upload around. Asked for
+// the unsized one, it keeps the order of the uploads, B, G, R, A, which is also the only order in which its software
+// rasteriser samples through its fast path.
+TexturePtr createBitmapTexture(SDL_Renderer& renderer, int width, int height, SDL_TextureAccess access) {
+    TexturePtr texture(SDL_CreateTexture(&renderer, BITMAP_FORMAT, access, width, height));
+    SDL_RendererInfo info{};
+    if (!texture || SDL_GetRendererInfo(&renderer, &info) != 0 || info.name != std::string_view("opengl"))
+        return texture;
+    using TexImage = void (*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    const auto texImage = reinterpret_cast<TexImage>(SDL_GL_GetProcAddress("glTexImage2D"));
+    float widthShare = 0, heightShare = 0; // of the texture's own size that the picture takes
+    if (texImage && SDL_GL_BindTexture(texture.get(), &widthShare, &heightShare) == 0) {
+        // A texture in SDL's other target, or padded to a power of two, stays as it is.
+        if (widthShare == 1 && heightShare == 1)
+            texImage(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+        SDL_GL_UnbindTexture(texture.get());
+    }
+    return texture;
 }
 
 SurfacePtr loadSurface(const std::string& file) {

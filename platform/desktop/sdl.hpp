@@ -18,4 +18,8 @@ using TexturePtr = Owned<SDL_Texture, SDL_DestroyTexture>;
 // The layout of a Bitmap's pixels.
 inline constexpr Uint32 BITMAP_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 
+// A texture of Bitmaps, kept by the driver in their own order where it can be asked to. Null when it cannot be made.
+[[nodiscard]] TexturePtr createBitmapTexture(SDL_Renderer& renderer, int width, int height,
+                                             SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC);
+
 } // namespace platform

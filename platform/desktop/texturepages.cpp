@@ -266,8 +266,7 @@ Region TexturePages::upload(const Bitmap& bordered, SDL_Rect ink, Slot slot) {
         return SDL_UpdateTexture(page.texture.get(), &rect, &bitmap.at(part.x, part.y), bitmap.pitch()) == 0;
     };
     if (!page.texture) {
-        page.texture.reset(
-            SDL_CreateTexture(&renderer_, BITMAP_FORMAT, SDL_TEXTUREACCESS_STATIC, size.width, size.height));
+        page.texture = createBitmapTexture(renderer_, size.width, size.height);
         SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
         write(Bitmap(WHITE_SIDE, WHITE_SIDE, 0xFFFFFFFF), {0, 0, WHITE_SIDE, WHITE_SIDE}, {});
     }

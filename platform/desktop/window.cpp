@@ -42,12 +42,83 @@ void drawTriangles(SDL_Renderer& renderer, std::span<const Vertex> vertices, SDL
                        static_cast<int>(vertices.size()), nullptr, 0);
 }
 
+// Mesa's software rasteriser fills a draw call's upright rectangles without their triangles' edge tests, in the
+// linear fixed point of its fast path, but only where a tile of 64 pixels holds nothing else, and only for a draw
+// whose vertices all lie in the window: it sends any other through its clipper, which makes triangles of the whole.
+// Nor does it take more than 4,096 vertices at once and keep them paired. So a rectangle that reaches out of the
+// window is cut to the clip, which changes no pixel; a turned quad that does goes alone; and a run is at most
+// MOST_QUADS.
+constexpr std::size_t MOST_QUADS = 682;
+constexpr std::size_t QUAD_VERTICES = 6; // as the batcher lays them out: top left, top right, bottom left twice...
+
+struct Corners {
+    const Vertex& topLeft;
+    const Vertex& topRight;
+    const Vertex& bottomLeft;
+    const Vertex& bottomRight;
+};
+
+Corners cornersOf(std::span<const Vertex> quad) {
+    return {quad[0], quad[1], quad[2], quad[5]};
+}
+
+Box boundsOf(const Corners& c) {
+    return {std::min({c.topLeft.x, c.topRight.x, c.bottomLeft.x, c.bottomRight.x}),
+            std::min({c.topLeft.y, c.topRight.y, c.bottomLeft.y, c.bottomRight.y}),
+            std::max({c.topLeft.x, c.topRight.x, c.bottomLeft.x, c.bottomRight.x}),
+            std::max({c.topLeft.y, c.topRight.y, c.bottomLeft.y, c.bottomRight.y})};
+}
+
+bool isInside(Box inner, Box outer) {
+    return inner.l >= outer.l && inner.t >= outer.t && inner.r <= outer.r && inner.b <= outer.b;
+}
+
+bool isOneColour(const Corners& c) {
+    const auto same = [](const Vertex& a, const Vertex& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    return same(c.topLeft, c.topRight) && same(c.topLeft, c.bottomLeft) && same(c.topLeft, c.bottomRight);
+}
+
+// What the rasteriser takes as a rectangle: upright, of one colour, its texture laid on it evenly, with the same steps
+// along both pairs of sides.
+bool isRectangle(const Corners& c) {
+    const Vertex& o = c.topLeft;
+    const bool isUpright = o.y == c.topRight.y && o.x == c.bottomLeft.x && c.bottomRight.x == c.topRight.x &&
+                           c.bottomRight.y == c.bottomLeft.y && o.x != c.topRight.x && o.y != c.bottomLeft.y;
+    const bool isEven = c.topRight.u - o.u == c.bottomRight.u - c.bottomLeft.u &&
+                        c.bottomLeft.u - o.u == c.bottomRight.u - c.topRight.u &&
+                        c.topRight.v - o.v == c.bottomRight.v - c.bottomLeft.v &&
+                        c.bottomLeft.v - o.v == c.bottomRight.v - c.topRight.v;
+    return isUpright && isEven && isOneColour(c);
+}
+
+// A rectangle cut to a box that it overlaps: the texture coordinates of the cut corners follow from its own.
+Quad cut(const Corners& c, Box box) {
+    const Vertex& o = c.topLeft;
+    const double width = double{c.topRight.x} - o.x;
+    const double height = double{c.bottomLeft.y} - o.y;
+    const double uAcross = (double{c.topRight.u} - o.u) / width, vAcross = (double{c.topRight.v} - o.v) / width;
+    const double uDown = (double{c.bottomLeft.u} - o.u) / height, vDown = (double{c.bottomLeft.v} - o.v) / height;
+    const auto at = [&](double x, double y) {
+        Vertex v = o;
+        v.x = static_cast<float>(x);
+        v.y = static_cast<float>(y);
+        v.u = static_cast<float>(o.u + (x - o.x) * uAcross + (y - o.y) * uDown);
+        v.v = static_cast<float>(o.v + (x - o.x) * vAcross + (y - o.y) * vDown);
+        return v;
+    };
+    const double left = std::clamp<double>(o.x, box.l, box.r), right = std::clamp<double>(c.topRight.x, box.l, box.r);
+    const double top = std::clamp<double>(o.y, box.t, box.b), bottom = std::clamp<double>(c.bottomLeft.y, box.t, box.b);
+    return Quad{at(left, top), at(right, top), at(left, bottom), at(right, bottom)};
+}
+
 // Draws with every blend, unseen, and waits for it. A driver compiles its code for each at first use, which would
 // otherwise be in the middle of play; and it lets go of a destroyed texture only once it has drawn with another.
 void rehearse(SDL_Renderer& renderer) {
     constexpr int SIDE = 3; // like a page's, no power of two
     constexpr Vertex TRIANGLE[] = {{.x = 0, .y = 0}, {.x = 2, .y = 0}, {.x = 0, .y = 2}};
-    const TexturePtr texture(SDL_CreateTexture(&renderer, BITMAP_FORMAT, SDL_TEXTUREACCESS_STATIC, SIDE, SIDE));
+    const TexturePtr texture = createBitmapTexture(renderer, SIDE, SIDE);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     for (const Paint::Blend blend : {Paint::Blend::Over, Paint::Blend::Multiply, Paint::Blend::Replace}) {
         drawTriangles(renderer, TRIANGLE, nullptr, blend);
@@ -164,6 +235,7 @@ Window::Window(const Display& display, AssetFolder& assets, const WindowOptions&
       renderer_(openRenderer(*window_, options.isOffscreen)), textures_(*renderer_, assets), density_(density()),
       keepingReady_(assets.onKeepReady.listen([this] { reloadTextures(); })), iconFile_(options.iconFile),
       partShown_(PartShown::find()) {
+    if (partShown_) flushDriver_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     textures_.load(density_);
 }
 
@@ -202,7 +274,8 @@ void Window::submit() {
         hasArea(changed) ? changed.width() * changed.height() <= MOST_CHANGED_TO_COPY * whole.width() * whole.height()
                          : isCopyCurrent_;
     if (isCopied && !hasCopy(size)) {
-        copy_.reset(SDL_CreateTexture(renderer, BITMAP_FORMAT, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+        // In the order of the window's own pixels, so that the driver draws the same pixels into either.
+        copy_ = createBitmapTexture(*renderer, size.width, size.height, SDL_TEXTUREACCESS_TARGET);
         isCopyCurrent_ = false;
         if (copy_) {
             SDL_SetTextureBlendMode(copy_.get(), SDL_BLENDMODE_NONE);
@@ -234,6 +307,7 @@ void Window::submitChanges() {
         isBackCurrent_ = false;
         toShow_.clear();
     }
+    tiles_.reset(size);
     if (!isBackCurrent_ || changedAreas_.size() > Batcher::MOST_AREAS) {
         changedAreas_.assign(1, isBackCurrent_ ? changed_ : whole);
     }
@@ -291,10 +365,80 @@ void Window::drawBatches(Box area) {
         filter(paint.page, isSharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         const SDL_Rect rect = toRect(clip);
         SDL_RenderSetClipRect(renderer, &rect);
-        drawTriangles(*renderer, std::span(drawList_.vertices()).subspan(firstVertex, vertexCount),
-                      textures_.texture(paint.page), paint.blend);
+        drawQuads(std::span(drawList_.vertices()).subspan(firstVertex, vertexCount), clip,
+                  textures_.texture(paint.page), paint.blend);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void Window::drawQuads(std::span<const Vertex> vertices, Box clip, SDL_Texture* texture, Paint::Blend blend) {
+    SDL_Renderer& renderer = *renderer_;
+    const PixelSize size = pixelSize();
+    const Box window{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    run_.clear();
+    const auto drawRun = [&] {
+        if (!run_.empty()) drawTriangles(renderer, run_, texture, blend);
+        run_.clear();
+    };
+    for (std::size_t first = 0; first + QUAD_VERTICES <= vertices.size(); first += QUAD_VERTICES) {
+        const auto quad = vertices.subspan(first, QUAD_VERTICES);
+        const Corners corners = cornersOf(quad);
+        const Box bounds = boundsOf(corners);
+        const Box drawn = intersect(bounds, clip);
+        if (!hasArea(drawn)) continue; // the clip would leave nothing of it
+        const bool isFilledAsRectangle = isRectangle(corners);
+        // A tile that holds a triangle is filled wholly without the fast path; so the scene so far is handed over
+        // before one would join rectangles in a tile, or the other way round.
+        if (flushDriver_ && tiles_.isMixedBy(drawn, isFilledAsRectangle)) {
+            drawRun();
+            SDL_RenderFlush(&renderer);
+            flushDriver_();
+            tiles_.clear();
+        }
+        tiles_.add(drawn, isFilledAsRectangle);
+        if (run_.size() == MOST_QUADS * QUAD_VERTICES) drawRun();
+        if (isInside(bounds, window)) {
+            run_.insert(run_.end(), quad.begin(), quad.end());
+        } else if (isFilledAsRectangle) {
+            const Quad inside = cut(corners, clip);
+            for (const std::size_t corner : {0, 1, 2, 2, 1, 3}) run_.push_back(inside[corner]);
+        } else {
+            drawRun();
+            drawTriangles(renderer, quad, texture, blend);
+        }
+    }
+    drawRun();
+}
+
+// Mesa's rasteriser's tiles are 64 pixels square.
+constexpr int TILE = 64;
+constexpr std::uint8_t RECTANGLES = 1, TRIANGLES = 2;
+
+void Window::Tiles::reset(PixelSize size) {
+    columns_ = (size.width + TILE - 1) / TILE;
+    rows_ = (size.height + TILE - 1) / TILE;
+    kinds_.assign(static_cast<std::size_t>(columns_ * rows_), 0);
+}
+
+template <typename Visit>
+void Window::Tiles::forEach(Box box, Visit visit) {
+    const int left = std::max(0, static_cast<int>(box.l) / TILE);
+    const int top = std::max(0, static_cast<int>(box.t) / TILE);
+    const int right = std::min(columns_ - 1, static_cast<int>(std::ceil(box.r) - 1) / TILE);
+    const int bottom = std::min(rows_ - 1, static_cast<int>(std::ceil(box.b) - 1) / TILE);
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column) visit(static_cast<std::size_t>(row * columns_ + column));
+}
+
+bool Window::Tiles::isMixedBy(Box box, bool isRectangle) {
+    const std::uint8_t other = isRectangle ? TRIANGLES : RECTANGLES;
+    bool isMixed = false;
+    forEach(box, [&](std::size_t tile) { isMixed = isMixed || (kinds_[tile] & other) != 0; });
+    return isMixed;
+}
+
+void Window::Tiles::add(Box box, bool isRectangle) {
+    forEach(box, [&](std::size_t tile) { kinds_[tile] |= isRectangle ? RECTANGLES : TRIANGLES; });
 }
 
 bool Window::hasCopy(PixelSize size) const {

@@ -4,7 +4,10 @@
 #include "platform/desktop/texturepages.hpp"
 #include "platform/handle.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,7 @@ private:
     void filter(int page, SDL_ScaleMode mode);
     // Draws the batches within `area`, a box of whole pixels, over what the target holds.
     void drawBatches(Box area);
+    void drawQuads(std::span<const Vertex> vertices, Box clip, SDL_Texture* texture, Paint::Blend blend);
     void submitChanges();
     [[nodiscard]] bool hasCopy(PixelSize size) const;
 
@@ -78,6 +82,26 @@ private:
     bool isBackCurrent_ = false; // it holds the last frame submitted
     PixelSize backSize_;         // as it was last drawn
     std::vector<Box> toShow_;    // drawn since the last present
+    std::vector<Vertex> run_;    // of the quads of a batch that are drawn at once
+
+    // Which of the rasteriser's tiles the scene being drawn fills with rectangles, and which with triangles.
+    class Tiles {
+    public:
+        void reset(PixelSize size);
+        [[nodiscard]] bool isMixedBy(Box box, bool isRectangle);
+        void add(Box box, bool isRectangle);
+        void clear() { std::ranges::fill(kinds_, 0); }
+
+    private:
+        template <typename Visit>
+        void forEach(Box box, Visit visit);
+
+        int columns_ = 0;
+        int rows_ = 0;
+        std::vector<std::uint8_t> kinds_;
+    };
+    Tiles tiles_;
+    void (*flushDriver_)() = nullptr; // glFlush, where the scenes are split so
     // What was last submitted, kept in a texture so that a small change is drawn alone and the rest copied.
     TexturePtr copy_;
     bool isCopyCurrent_ = false;
