@@ -360,6 +360,33 @@ TEST_F(Render, OnlyWhatLandsTexelForPixelIsSharp) {
     }
 }
 
+// A picture that reaches out of the window is cut to it before it is drawn: what stays inside must not move.
+TEST_F(Render, APictureCutAtTheWindowsEdgeKeepsItsPixelsInPlace) {
+    paint("bar.png", 40, 8, {RED, GREEN}); // each stripe 20 texels wide
+    keepReady({"bar.png"});
+    struct Case {
+        double scale;                                // of the picture, at two pixels a unit
+        int lastRed, firstGreen, lastGreen, lastRow; // in pixels of the window
+    };
+    // The picture starts 10 pixels left of the window and 6 above it; a texel covers 2 * scale pixels, so red ends 20
+    // texels in and the picture 40 texels in. Filtering blends the pixels about the seam.
+    const Case cases[] = {{0.5, 9, 10, 29, 1}, {1.0, 27, 32, 69, 9}, {2.5, 85, 104, 189, 33}};
+    for (const Case& c : cases) {
+        Image& bar = show(stage, "bar.png", {-5 + 20 * c.scale, -3 + 4 * c.scale}); // by its centre
+        bar.setScale(c.scale);
+        const Bitmap frame = headless.capture();
+        for (const int y : {0, c.lastRow}) {
+            EXPECT_THAT(frame.at(0, y), IsColor(RED)) << c.scale << " at " << y;
+            EXPECT_THAT(frame.at(c.lastRed, y), IsColor(RED)) << c.scale << " at " << y;
+            EXPECT_THAT(frame.at(c.firstGreen, y), IsColor(GREEN)) << c.scale << " at " << y;
+            EXPECT_THAT(frame.at(c.lastGreen, y), IsColor(GREEN)) << c.scale << " at " << y;
+            EXPECT_THAT(frame.at(c.lastGreen + 2, y), IsColor(NOTHING)) << c.scale << " at " << y;
+        }
+        EXPECT_THAT(frame.at(c.firstGreen, c.lastRow + 2), IsColor(NOTHING)) << c.scale;
+        bar.isVisible = false;
+    }
+}
+
 TEST_F(Render, BlendsThatTakeTurnsShareBatchesOnlyWhereTheOrderCannotShow) {
     paint("bar.png", 60, 4, {0xFF808080});
     const auto addPair = [&](Point at, double rotation) {
