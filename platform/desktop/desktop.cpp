@@ -44,8 +44,10 @@ std::string checkedAssetFolder() {
 struct Desktop::Host {
     Host(Desktop& desktop, Viewport viewport, const DesktopOptions& options)
         : desktop(desktop), assets(checkedAssetFolder(), options.halfScalePictures), display(viewport),
-          dialogs(display, scheduler, assets),
-          window(display, assets, {.title = options.title, .iconFile = assetFolder() + "/Icon.png"}),
+          dialogs(display, scheduler, assets), window(display, assets,
+                                                      {.title = options.title,
+                                                       .iconFile = assetFolder() + "/Icon.png",
+                                                       .isDrawnInParts = options.isDrawnInParts}),
           audio(scheduler, assetFolder(),
                 options.opensAudioAtOnce ? DesktopAudio::Opening::AtOnce : DesktopAudio::Opening::AfterFirstFrame),
           storage(options.dataFolder), http(CurlHttp::Sending::AfterFirstFrame),

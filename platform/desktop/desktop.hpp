@@ -19,6 +19,7 @@ struct DesktopOptions {
     std::span<const std::string_view> halfScalePictures; // as AssetFolder takes them
     // Rather than once the first frame has been shown, for a host that listens from the start.
     bool opensAudioAtOnce = false;
+    bool isDrawnInParts = true; // as the window takes it
     // Once the first frame has been shown, before the web requests asked meanwhile are sent.
     std::function<void()> afterFirstFrame;
 };

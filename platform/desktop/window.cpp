@@ -234,7 +234,7 @@ Window::Window(const Display& display, AssetFolder& assets, const WindowOptions&
     : display_(display), window_(openWindow(display.viewport.visible(), options)),
       renderer_(openRenderer(*window_, options.isOffscreen)), textures_(*renderer_, assets), density_(density()),
       keepingReady_(assets.onKeepReady.listen([this] { reloadTextures(); })), iconFile_(options.iconFile),
-      partShown_(PartShown::find()) {
+      partShown_(options.isDrawnInParts ? PartShown::find() : nullptr) {
     if (partShown_) flushDriver_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     textures_.load(density_);
 }
@@ -266,6 +266,7 @@ void Window::submit() {
     if (partShown_) return submitChanges();
     SDL_Renderer* renderer = renderer_.get();
     const PixelSize size = pixelSize();
+    fitBuffers(size);
     const Box whole{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
     constexpr double MOST_CHANGED_TO_COPY = 0.25; // of the window's area
     const Box changed = intersect(changed_, whole);
@@ -295,15 +296,20 @@ void Window::submit() {
     isStale_ = false;
 }
 
+// Mesa fits its buffers to the window only as it swaps: a frame drawn before would land in buffers of the old size,
+// and what is shown would be out of place. This swap shows the last frame again; the back buffer is then undefined.
+bool Window::fitBuffers(PixelSize size) {
+    if (size == backSize_) return false;
+    if (backSize_.width > 0) SDL_RenderPresent(renderer_.get());
+    backSize_ = size;
+    return true;
+}
+
 // The back buffer holds the last frame: the changes are drawn over it, each where it lies.
 void Window::submitChanges() {
     const PixelSize size = pixelSize();
     const Box whole{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
-    // Mesa fits its buffers to the window only as it swaps. This swap shows the last frame again; the back buffer is
-    // then undefined.
-    if (size != backSize_) {
-        if (backSize_.width > 0) SDL_RenderPresent(renderer_.get());
-        backSize_ = size;
+    if (fitBuffers(size)) {
         isBackCurrent_ = false;
         toShow_.clear();
     }

@@ -15,8 +15,9 @@ namespace platform {
 
 struct WindowOptions {
     std::string title;
-    std::string iconFile;     // shown from the frame after the first
-    bool isOffscreen = false; // the same pixels, without a display server
+    std::string iconFile;       // shown from the frame after the first
+    bool isOffscreen = false;   // the same pixels, without a display server
+    bool isDrawnInParts = true; // over the last frame, where the window system allows; else whole, and swapped
 };
 
 // The display's visible area is scaled to fit, between black bars. It starts at two pixels a unit.
@@ -60,6 +61,7 @@ private:
     // Draws the batches within `area`, a box of whole pixels, over what the target holds.
     void drawBatches(Box area);
     void drawQuads(std::span<const Vertex> vertices, Box clip, SDL_Texture* texture, Paint::Blend blend);
+    bool fitBuffers(PixelSize size); // whether the size changed
     void submitChanges();
     [[nodiscard]] bool hasCopy(PixelSize size) const;
 
@@ -80,7 +82,7 @@ private:
     struct PartShown;
     std::unique_ptr<PartShown> partShown_;
     bool isBackCurrent_ = false; // it holds the last frame submitted
-    PixelSize backSize_;         // as it was last drawn
+    PixelSize backSize_;         // as it was last drawn, in either way
     std::vector<Box> toShow_;    // drawn since the last present
     std::vector<Vertex> run_;    // of the quads of a batch that are drawn at once
 

@@ -1,5 +1,5 @@
-// A frame drawn in parts over the last, in a real window on an X server. CTest runs this under Xvfb, where Mesa's
-// software rasteriser draws.
+// Frames in a real window on an X server: drawn in parts over the last, or whole and swapped. CTest runs this under
+// Xvfb, where Mesa's software rasteriser draws.
 
 #include "platform/desktop/desktop.hpp"
 #include "platform/desktop/window.hpp"
@@ -74,6 +74,21 @@ std::vector<std::uint32_t> without(std::vector<std::uint32_t> pixels, int width,
     return pixels;
 }
 
+// The buffers follow the window's size, larger and smaller, from the first frame drawn at the new size.
+void expectShownInPlaceAsItsSizeChanges(Desktop& desktop, const Shown& shown) {
+    Window& window = desktop.window();
+    for (const PixelSize size : {PixelSize{1000, 700}, PixelSize{700, 500}}) {
+        shown.resize(size);
+        for (int wait = 0; wait < 100 && window.size() != size; ++wait) SDL_Delay(10), SDL_PumpEvents();
+        ASSERT_EQ(window.size(), size);
+        window.invalidate();
+        window.draw();
+        window.present();
+        const Bitmap resized = window.capture();
+        EXPECT_TRUE(shown.pixels(size) == resized.pixels) << size.width << " x " << size.height;
+    }
+}
+
 TEST(Window, ChangesDrawnOverTheLastFrameShowAsAWholeFrameWould) {
     const TemporaryFolder data;
     Desktop desktop({480, 320}, {.title = TITLE, .dataFolder = data.path()});
@@ -116,17 +131,21 @@ TEST(Window, ChangesDrawnOverTheLastFrameShowAsAWholeFrameWould) {
     window.present();
     EXPECT_TRUE(shown.pixels(SIZE) == whole.pixels) << "the window, drawn whole";
 
-    // The buffers follow the window's size.
-    for (const PixelSize size : {PixelSize{1000, 700}, PixelSize{700, 500}}) {
-        shown.resize(size);
-        for (int wait = 0; wait < 100 && desktop.window().size() != size; ++wait) SDL_Delay(10), SDL_PumpEvents();
-        ASSERT_EQ(window.size(), size);
-        window.invalidate();
-        window.draw();
-        window.present();
-        const Bitmap resized = window.capture();
-        EXPECT_TRUE(shown.pixels(size) == resized.pixels) << size.width << " x " << size.height;
-    }
+    expectShownInPlaceAsItsSizeChanges(desktop, shown);
+}
+
+TEST(Window, AFrameDrawnWholeIsShownInPlaceAsItsSizeChanges) {
+    const TemporaryFolder data;
+    Desktop desktop({480, 320}, {.title = TITLE, .dataFolder = data.path(), .isDrawnInParts = false});
+    Group& stage = desktop.platform().display.stage;
+    stage.add<Rect>(Box{0, 0, 480, 320}, Color{20, 40, 90});
+    stage.add<Rect>(Box{40, 40, 60, 60}, Color{255, 200, 0, 160});
+    stage.add<Rect>(Box{400, 260, 420, 280}, Color{0, 255, 120});
+    const Shown shown;
+    ASSERT_TRUE(shown.isFound());
+    desktop.window().draw();
+    desktop.window().present();
+    expectShownInPlaceAsItsSizeChanges(desktop, shown);
 }
 
 } // namespace
