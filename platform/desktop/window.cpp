@@ -47,7 +47,7 @@ void drawTriangles(SDL_Renderer& renderer, std::span<const Vertex> vertices, SDL
 // whose vertices all lie in the window: it sends any other through its clipper, which makes triangles of the whole.
 // Nor does it take more than 4,096 vertices at once and keep them paired. So a rectangle that reaches out of the
 // window is cut to the clip, which changes no pixel; a turned quad that does goes alone; and a run is at most
-// MOST_QUADS.
+// MOST_QUADS. SDL would join draws of one texture and blend that follow one another, so each is sent on its own.
 constexpr std::size_t MOST_QUADS = 682;
 constexpr std::size_t QUAD_VERTICES = 6; // as the batcher lays them out: top left, top right, bottom left twice...
 
@@ -382,8 +382,12 @@ void Window::drawQuads(std::span<const Vertex> vertices, Box clip, SDL_Texture* 
     const PixelSize size = pixelSize();
     const Box window{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
     run_.clear();
+    const auto drawAlone = [&](std::span<const Vertex> run) {
+        drawTriangles(renderer, run, texture, blend);
+        SDL_RenderFlush(&renderer);
+    };
     const auto drawRun = [&] {
-        if (!run_.empty()) drawTriangles(renderer, run_, texture, blend);
+        if (!run_.empty()) drawAlone(run_);
         run_.clear();
     };
     for (std::size_t first = 0; first + QUAD_VERTICES <= vertices.size(); first += QUAD_VERTICES) {
@@ -397,7 +401,7 @@ void Window::drawQuads(std::span<const Vertex> vertices, Box clip, SDL_Texture* 
         // before one would join rectangles in a tile, or the other way round.
         if (flushDriver_ && tiles_.isMixedBy(drawn, isFilledAsRectangle)) {
             drawRun();
-            SDL_RenderFlush(&renderer);
+            SDL_RenderFlush(&renderer); // what else SDL holds back, such as a clear
             flushDriver_();
             tiles_.clear();
         }
@@ -410,7 +414,7 @@ void Window::drawQuads(std::span<const Vertex> vertices, Box clip, SDL_Texture* 
             for (const std::size_t corner : {0, 1, 2, 2, 1, 3}) run_.push_back(inside[corner]);
         } else {
             drawRun();
-            drawTriangles(renderer, quad, texture, blend);
+            drawAlone(quad);
         }
     }
     drawRun();

@@ -34,11 +34,14 @@ class Render : public testing::Test {
 protected:
     Render() { std::filesystem::create_directory_symlink(assetFolder() + "/fonts", folder.path() + "/fonts"); }
 
-    // Upright stripes of equal width, in colours that are not premultiplied.
-    void paint(const std::string& path, int width, int height, std::vector<std::uint32_t> stripes) {
+    // Upright stripes of equal width, or level ones of equal height, in colours that are not premultiplied.
+    void paint(const std::string& path, int width, int height, std::vector<std::uint32_t> stripes,
+               bool isLevel = false) {
         Bitmap bitmap(width, height);
-        for (std::size_t i = 0; i < bitmap.pixels.size(); ++i)
-            bitmap.pixels[i] = stripes[i % width * stripes.size() / width];
+        for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
+            bitmap.pixels[i] =
+                isLevel ? stripes[i / width * stripes.size() / height] : stripes[i % width * stripes.size() / width];
+        }
         const SurfacePtr surface(
             SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), width, height, 32, bitmap.pitch(), BITMAP_FORMAT));
         const std::string file = folder.path() + '/' + path;
@@ -362,28 +365,47 @@ TEST_F(Render, OnlyWhatLandsTexelForPixelIsSharp) {
 
 // A picture that reaches out of the window is cut to it before it is drawn: what stays inside must not move.
 TEST_F(Render, APictureCutAtTheWindowsEdgeKeepsItsPixelsInPlace) {
-    paint("bar.png", 40, 8, {RED, GREEN}); // each stripe 20 texels wide
-    keepReady({"bar.png"});
+    paint("cut/upright.png", 40, 8, {RED, GREEN}); // each stripe 20 texels wide
+    paint("cut/level.png", 8, 40, {RED, GREEN}, true);
+    keepReady({"cut/"});
     struct Case {
+        const char* what;
+        bool isLevel;                                // the stripes follow each other down, not across
         double scale;                                // of the picture, at two pixels a unit
-        int lastRed, firstGreen, lastGreen, lastRow; // in pixels of the window
+        bool isTurnedOver;                           // mirrored along the stripes
+        int lastFirst, firstSecond, lastSecond, end; // pixels along the stripes; then across them
     };
-    // The picture starts 10 pixels left of the window and 6 above it; a texel covers 2 * scale pixels, so red ends 20
-    // texels in and the picture 40 texels in. Filtering blends the pixels about the seam.
-    const Case cases[] = {{0.5, 9, 10, 29, 1}, {1.0, 27, 32, 69, 9}, {2.5, 85, 104, 189, 33}};
+    // The picture starts 10 pixels out of the window along the stripes and 6 across them; a texel covers 2 * scale
+    // pixels, so the first stripe ends 20 texels in and the picture 40 texels in. Filtering blends about the seam.
+    const Case cases[] = {
+        {"texel for pixel", false, 0.5, false, 9, 10, 29, 2},    {"magnified", false, 1.0, false, 27, 32, 69, 10},
+        {"magnified more", false, 2.5, false, 85, 104, 189, 34}, {"mirrored", false, 1.0, true, 27, 32, 69, 10},
+        {"downwards", true, 1.0, false, 27, 32, 69, 10},         {"upside down", true, 2.5, true, 85, 104, 189, 34},
+    };
     for (const Case& c : cases) {
-        Image& bar = show(stage, "bar.png", {-5 + 20 * c.scale, -3 + 4 * c.scale}); // by its centre
-        bar.setScale(c.scale);
+        SCOPED_TRACE(c.what);
+        const double along = -5 + 20 * c.scale; // the centre, in units
+        const double across = -3 + 4 * c.scale;
+        Image& picture = show(stage, c.isLevel ? "cut/level.png" : "cut/upright.png",
+                              c.isLevel ? Point{across, along} : Point{along, across});
+        picture.setScale(c.scale);
+        (c.isLevel ? picture.yScale : picture.xScale) *= c.isTurnedOver ? -1 : 1;
+        const std::uint32_t first = c.isTurnedOver ? GREEN : RED;
+        const std::uint32_t second = c.isTurnedOver ? RED : GREEN;
         const Bitmap frame = headless.capture();
-        for (const int y : {0, c.lastRow}) {
-            EXPECT_THAT(frame.at(0, y), IsColor(RED)) << c.scale << " at " << y;
-            EXPECT_THAT(frame.at(c.lastRed, y), IsColor(RED)) << c.scale << " at " << y;
-            EXPECT_THAT(frame.at(c.firstGreen, y), IsColor(GREEN)) << c.scale << " at " << y;
-            EXPECT_THAT(frame.at(c.lastGreen, y), IsColor(GREEN)) << c.scale << " at " << y;
-            EXPECT_THAT(frame.at(c.lastGreen + 2, y), IsColor(NOTHING)) << c.scale << " at " << y;
+        const auto at = [&](int onto, int beside) {
+            return c.isLevel ? frame.at(beside, onto) : frame.at(onto, beside);
+        };
+        for (const int beside : {0, c.end - 1}) {
+            SCOPED_TRACE(beside);
+            EXPECT_THAT(at(0, beside), IsColor(first));
+            EXPECT_THAT(at(c.lastFirst, beside), IsColor(first));
+            EXPECT_THAT(at(c.firstSecond, beside), IsColor(second));
+            EXPECT_THAT(at(c.lastSecond, beside), IsColor(second));
+            EXPECT_THAT(at(c.lastSecond + 2, beside), IsColor(NOTHING));
         }
-        EXPECT_THAT(frame.at(c.firstGreen, c.lastRow + 2), IsColor(NOTHING)) << c.scale;
-        bar.isVisible = false;
+        EXPECT_THAT(at(c.firstSecond, c.end + 1), IsColor(NOTHING));
+        picture.isVisible = false;
     }
 }
 
