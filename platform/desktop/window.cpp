@@ -17,6 +17,9 @@ namespace platform {
 namespace {
 
 constexpr int FIRST_SCALE = 2;
+// Mesa's software rasteriser starts a thread for each processor as OpenGL loads. Past eight, a frame here takes no less
+// time, and the threads take more of the processor (docs/performance.md).
+constexpr const char* RASTERISER_THREADS = "8";
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, r) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
@@ -129,6 +132,23 @@ void rehearse(SDL_Renderer& renderer) {
     SDL_RenderReadPixels(&renderer, &corner, BITMAP_FORMAT, &pixel, sizeof pixel);
 }
 
+// A setting of the environment for what the game does itself, unless the player has made it: the programs that the
+// game opens keep the player's.
+class OwnSetting {
+public:
+    OwnSetting(const char* name, const char* value)
+        : name_(name), isSet_(!std::getenv(name) && setenv(name, value, 1) == 0) {}
+    OwnSetting(const OwnSetting&) = delete;
+    OwnSetting& operator=(const OwnSetting&) = delete;
+    ~OwnSetting() {
+        if (isSet_) unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool isSet_;
+};
+
 // For the rest of the process: a driver is slow to load, and Mesa's leaks whatever it holds when it is unloaded.
 void startVideo(bool isOffscreen) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
@@ -136,16 +156,17 @@ void startVideo(bool isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody would read the quit event
     }
-    // Nothing here takes text, so an input method would compose nothing; yet Xlib reads the locale's whole table of
-    // compose sequences as SDL opens one. Only while it does: the programs that the game opens keep the player's.
-    const bool isComposeTableSkipped = !std::getenv("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
-    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
-    if (isComposeTableSkipped) unsetenv("XCOMPOSEFILE");
-    if (started != 0) throw failure("cannot reach a display");
+    {
+        // Nothing here takes text, so an input method would compose nothing; yet Xlib reads the locale's whole table
+        // of compose sequences as SDL opens one.
+        const OwnSetting composeTable("XCOMPOSEFILE", "/dev/null");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw failure("cannot reach a display");
+    }
     // Without a display server SDL goes offscreen by itself, and the game would run unseen.
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw std::runtime_error("cannot reach a display (neither X11 nor Wayland answers)");
     }
+    const OwnSetting threads("LP_NUM_THREADS", RASTERISER_THREADS);
     if (SDL_GL_LoadLibrary(nullptr) != 0) throw failure("cannot load OpenGL");
 }
 

@@ -10,6 +10,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 // Last: Xlib's macros and type names would reach into the platform's.
@@ -146,6 +148,28 @@ TEST(Window, AFrameDrawnWholeIsShownInPlaceAsItsSizeChanges) {
     desktop.window().draw();
     desktop.window().present();
     expectShownInPlaceAsItsSizeChanges(desktop, shown);
+}
+
+// Those of this process that Mesa's software rasteriser names after itself.
+int rasteriserThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name) && name.starts_with("llvmpipe")) ++count;
+    }
+    return count;
+}
+
+TEST(Window, MesasRasteriserKeepsAtMostEightThreadsAndThePlayersEnvironmentStays) {
+    if (std::getenv("LP_NUM_THREADS")) GTEST_SKIP() << "the player's count stands";
+    const TemporaryFolder data;
+    Desktop desktop({480, 320}, {.title = TITLE, .dataFolder = data.path()});
+    desktop.window().draw();
+    desktop.window().present();
+    if (rasteriserThreads() == 0) GTEST_SKIP() << "not drawn by Mesa's software rasteriser on several threads";
+    EXPECT_LE(rasteriserThreads(), 8);
+    EXPECT_EQ(std::getenv("LP_NUM_THREADS"), nullptr);
 }
 
 } // namespace
