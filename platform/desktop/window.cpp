@@ -50,7 +50,9 @@ void drawTriangles(SDL_Renderer& renderer, std::span<const Vertex> vertices, SDL
 // whose vertices all lie in the window: it sends any other through its clipper, which makes triangles of the whole.
 // Nor does it take more than 4,096 vertices at once and keep them paired. So a rectangle that reaches out of the
 // window is cut to the clip, which changes no pixel; a turned quad that does goes alone; and a run is at most
-// MOST_QUADS. SDL would join draws of one texture and blend that follow one another, so each is sent on its own.
+// MOST_QUADS. SDL would join draws of one texture and blend that follow one another, so each is sent on its own. The
+// scene is not handed over early to keep rectangles and triangles in tiles apart: each scene wakes all of the
+// rasteriser's threads, which in play cost more than the fast path saved in the tiles that they shared.
 constexpr std::size_t MOST_QUADS = 682;
 constexpr std::size_t QUAD_VERTICES = 6; // as the batcher lays them out: top left, top right, bottom left twice...
 
@@ -256,7 +258,6 @@ Window::Window(const Display& display, AssetFolder& assets, const WindowOptions&
       renderer_(openRenderer(*window_, options.isOffscreen)), textures_(*renderer_, assets), density_(density()),
       keepingReady_(assets.onKeepReady.listen([this] { reloadTextures(); })), iconFile_(options.iconFile),
       partShown_(options.isDrawnInParts ? PartShown::find() : nullptr) {
-    if (partShown_) flushDriver_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     textures_.load(density_);
 }
 
@@ -334,7 +335,6 @@ void Window::submitChanges() {
         isBackCurrent_ = false;
         toShow_.clear();
     }
-    tiles_.reset(size);
     if (!isBackCurrent_ || changedAreas_.size() > Batcher::MOST_AREAS) {
         changedAreas_.assign(1, isBackCurrent_ ? changed_ : whole);
     }
@@ -415,22 +415,11 @@ void Window::drawQuads(std::span<const Vertex> vertices, Box clip, SDL_Texture* 
         const auto quad = vertices.subspan(first, QUAD_VERTICES);
         const Corners corners = cornersOf(quad);
         const Box bounds = boundsOf(corners);
-        const Box drawn = intersect(bounds, clip);
-        if (!hasArea(drawn)) continue; // the clip would leave nothing of it
-        const bool isFilledAsRectangle = isRectangle(corners);
-        // A tile that holds a triangle is filled wholly without the fast path; so the scene so far is handed over
-        // before one would join rectangles in a tile, or the other way round.
-        if (flushDriver_ && tiles_.isMixedBy(drawn, isFilledAsRectangle)) {
-            drawRun();
-            SDL_RenderFlush(&renderer); // what else SDL holds back, such as a clear
-            flushDriver_();
-            tiles_.clear();
-        }
-        tiles_.add(drawn, isFilledAsRectangle);
+        if (!hasArea(intersect(bounds, clip))) continue; // the clip would leave nothing of it
         if (run_.size() == MOST_QUADS * QUAD_VERTICES) drawRun();
         if (isInside(bounds, window)) {
             run_.insert(run_.end(), quad.begin(), quad.end());
-        } else if (isFilledAsRectangle) {
+        } else if (isRectangle(corners)) {
             const Quad inside = cut(corners, clip);
             for (const std::size_t corner : {0, 1, 2, 2, 1, 3}) run_.push_back(inside[corner]);
         } else {
@@ -439,37 +428,6 @@ void Window::drawQuads(std::span<const Vertex> vertices, Box clip, SDL_Texture* 
         }
     }
     drawRun();
-}
-
-// Mesa's rasteriser's tiles are 64 pixels square.
-constexpr int TILE = 64;
-constexpr std::uint8_t RECTANGLES = 1, TRIANGLES = 2;
-
-void Window::Tiles::reset(PixelSize size) {
-    columns_ = (size.width + TILE - 1) / TILE;
-    rows_ = (size.height + TILE - 1) / TILE;
-    kinds_.assign(static_cast<std::size_t>(columns_ * rows_), 0);
-}
-
-template <typename Visit>
-void Window::Tiles::forEach(Box box, Visit visit) {
-    const int left = std::max(0, static_cast<int>(box.l) / TILE);
-    const int top = std::max(0, static_cast<int>(box.t) / TILE);
-    const int right = std::min(columns_ - 1, static_cast<int>(std::ceil(box.r) - 1) / TILE);
-    const int bottom = std::min(rows_ - 1, static_cast<int>(std::ceil(box.b) - 1) / TILE);
-    for (int row = top; row <= bottom; ++row)
-        for (int column = left; column <= right; ++column) visit(static_cast<std::size_t>(row * columns_ + column));
-}
-
-bool Window::Tiles::isMixedBy(Box box, bool isRectangle) {
-    const std::uint8_t other = isRectangle ? TRIANGLES : RECTANGLES;
-    bool isMixed = false;
-    forEach(box, [&](std::size_t tile) { isMixed = isMixed || (kinds_[tile] & other) != 0; });
-    return isMixed;
-}
-
-void Window::Tiles::add(Box box, bool isRectangle) {
-    forEach(box, [&](std::size_t tile) { kinds_[tile] |= isRectangle ? RECTANGLES : TRIANGLES; });
 }
 
 bool Window::hasCopy(PixelSize size) const {

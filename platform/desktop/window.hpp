@@ -86,24 +86,6 @@ private:
     std::vector<Box> toShow_;    // drawn since the last present
     std::vector<Vertex> run_;    // of the quads of a batch that are drawn at once
 
-    // Which of the rasteriser's tiles the scene being drawn fills with rectangles, and which with triangles.
-    class Tiles {
-    public:
-        void reset(PixelSize size);
-        [[nodiscard]] bool isMixedBy(Box box, bool isRectangle);
-        void add(Box box, bool isRectangle);
-        void clear() { std::ranges::fill(kinds_, 0); }
-
-    private:
-        template <typename Visit>
-        void forEach(Box box, Visit visit);
-
-        int columns_ = 0;
-        int rows_ = 0;
-        std::vector<std::uint8_t> kinds_;
-    };
-    Tiles tiles_;
-    void (*flushDriver_)() = nullptr; // glFlush, where the scenes are split so
     // What was last submitted, kept in a texture so that a small change is drawn alone and the rest copied.
     TexturePtr copy_;
     bool isCopyCurrent_ = false;
