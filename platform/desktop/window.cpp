@@ -17,9 +17,9 @@ namespace platform {
 namespace {
 
 constexpr int FIRST_SCALE = 2;
-// Mesa's software rasteriser starts a thread for each processor as OpenGL loads. Past eight, a frame here takes no less
-// time, and the threads take more of the processor (docs/performance.md).
-constexpr const char* RASTERISER_THREADS = "8";
+// Mesa's software rasteriser starts a thread for each processor as OpenGL loads. Past twelve, a frame here takes no
+// less time, and the threads take more of the processor (docs/performance.md).
+constexpr const char* RASTERISER_THREADS = "12";
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, r) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));

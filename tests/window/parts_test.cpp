@@ -161,14 +161,14 @@ int rasteriserThreads() {
     return count;
 }
 
-TEST(Window, MesasRasteriserKeepsAtMostEightThreadsAndThePlayersEnvironmentStays) {
+TEST(Window, MesasRasteriserKeepsAtMostTwelveThreadsAndThePlayersEnvironmentStays) {
     if (std::getenv("LP_NUM_THREADS")) GTEST_SKIP() << "the player's count stands";
     const TemporaryFolder data;
     Desktop desktop({480, 320}, {.title = TITLE, .dataFolder = data.path()});
     desktop.window().draw();
     desktop.window().present();
     if (rasteriserThreads() == 0) GTEST_SKIP() << "not drawn by Mesa's software rasteriser on several threads";
-    EXPECT_LE(rasteriserThreads(), 8);
+    EXPECT_LE(rasteriserThreads(), 12);
     EXPECT_EQ(std::getenv("LP_NUM_THREADS"), nullptr);
 }
 
