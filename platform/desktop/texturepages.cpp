@@ -142,7 +142,7 @@ bool keepLargeBlocksOutOfTheHeap() {
 }
 
 // As the program starts: the C library settles how many heaps it may keep as the ninth thread asks for one, and
-// Mesa starts a thread for each core before the first picture is decoded.
+// Mesa starts its rasteriser's threads before the first picture is decoded.
 [[maybe_unused]] const bool IS_HEAP_SET = keepLargeBlocksOutOfTheHeap();
 
 void returnFreedMemory() {

@@ -17,8 +17,8 @@ namespace platform {
 namespace {
 
 constexpr int FIRST_SCALE = 2;
-// Mesa's software rasteriser starts a thread for each processor as OpenGL loads. Past twelve, a frame here takes no
-// less time, and the threads take more of the processor (docs/performance.md).
+// Mesa's software rasteriser settles how many threads it keeps as OpenGL loads, one for each processor unless told.
+// Past twelve, a frame here takes no less time, and the threads take more of the processor (docs/performance.md).
 constexpr const char* RASTERISER_THREADS = "12";
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, r) == offsetof(SDL_Vertex, color) &&
@@ -52,7 +52,7 @@ void drawTriangles(SDL_Renderer& renderer, std::span<const Vertex> vertices, SDL
 // window is cut to the clip, which changes no pixel; a turned quad that does goes alone; and a run is at most
 // MOST_QUADS. SDL would join draws of one texture and blend that follow one another, so each is sent on its own. The
 // scene is not handed over early to keep rectangles and triangles in tiles apart: each scene wakes all of the
-// rasteriser's threads, which in play cost more than the fast path saved in the tiles that they shared.
+// rasteriser's threads, which in play cost about what the fast path saved in the tiles that they shared.
 constexpr std::size_t MOST_QUADS = 682;
 constexpr std::size_t QUAD_VERTICES = 6; // as the batcher lays them out: top left, top right, bottom left twice...
 

@@ -1,5 +1,5 @@
-// Frames in a real window on an X server: drawn in parts over the last, or whole and swapped. CTest runs this under
-// Xvfb, where Mesa's software rasteriser draws.
+// Frames in a real window on an X server: drawn in parts over the last, or whole and swapped, and the threads that
+// draw them. CTest runs this under Xvfb, where Mesa's software rasteriser draws.
 
 #include "platform/desktop/desktop.hpp"
 #include "platform/desktop/window.hpp"
@@ -10,9 +10,11 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 // Last: Xlib's macros and type names would reach into the platform's.
 #include <X11/Xlib.h>
