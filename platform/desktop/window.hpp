@@ -4,8 +4,6 @@
 #include "platform/desktop/texturepages.hpp"
 #include "platform/handle.hpp"
 
-#include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
