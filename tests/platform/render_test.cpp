@@ -276,6 +276,25 @@ TEST_F(Render, ASmallChangeDrawnAloneGivesThePixelsOfAWholeFrame) {
     }
 }
 
+// Two small changes in turn, each drawn over the copy. The sky is filtered, and the marker is drawn texel for texel
+// from the same page; the second change draws nothing of the page but changes its filter back, and then the copy must
+// be shown, and not that page.
+TEST_F(Render, ASmallChangeAfterAFilterChangeShowsTheCopyAndNotAPage) {
+    paint("sky.png", 480, 320, {RED, GREEN, BLUE});
+    show(stage, "sky.png", {0.5, 0});
+    Rect& marker = stage.add<Rect>(Box{460, 300, 470, 310}, WHITE);
+    Window& window = headless.window();
+    window.draw();
+    marker.isVisible = false;
+    window.draw(); // fills the copy
+    marker.isVisible = true;
+    window.draw();
+    marker.isVisible = false;
+    const Bitmap alone = headless.capture();
+    window.invalidate();
+    EXPECT_EQ(alone.pixels, headless.capture().pixels);
+}
+
 // What is drawn unblended over the edge of a layer hides it there: the layer is not filled there, nor the frame
 // cleared.
 TEST_F(Render, WhatAnOpaqueStripHidesIsNotFilled) {
