@@ -444,8 +444,9 @@ void Window::filter(int page, SDL_ScaleMode mode) {
     if (!texture || SDL_GetTextureScaleMode(texture, &current) != 0 || current == mode) return;
     SDL_RenderFlush(renderer_.get()); // the change is not queued with the draws
     SDL_SetTextureScaleMode(texture, mode);
-    // SDL's OpenGL renderer binds the texture to set its filter, behind its own record of what is bound: a copy drawn
-    // next, with no draw of a page in between, would show this page. Binding it through SDL mends the record.
+    // SDL's OpenGL renderer binds the texture to set its filter, but does not note that it did: the next draw of the
+    // texture that it last bound, the copy or another page, would sample this page instead. Binding and unbinding it
+    // through SDL leaves nothing bound, as SDL then records.
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) == 0) SDL_GL_UnbindTexture(texture);
 }
 

@@ -276,9 +276,10 @@ TEST_F(Render, ASmallChangeDrawnAloneGivesThePixelsOfAWholeFrame) {
     }
 }
 
-// Two small changes in turn, each drawn over the copy. The sky is filtered, and the marker is drawn texel for texel
-// from the same page; the second change draws nothing of the page but changes its filter back, and then the copy must
-// be shown, and not that page.
+// Two small changes in turn, each drawn over the copy. The sky is centred on the window's top-left corner and
+// filtered; the marker, at the bottom right, is drawn unfiltered from the same page. Hiding the marker again draws
+// nothing of the page, as the sky does not reach it, yet sets the page's filter back: the copy must then be shown, and
+// not the page.
 TEST_F(Render, ASmallChangeAfterAFilterChangeShowsTheCopyAndNotAPage) {
     paint("sky.png", 480, 320, {RED, GREEN, BLUE});
     show(stage, "sky.png", {0.5, 0});
