@@ -106,3 +106,8 @@ set_tests_properties(Window.TakesMouseKeysAndFocus Window.DrawsOnlyWhatChanged W
     PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/window/leaks.supp"
     RESOURCE_LOCK xvfb) # two that start together may choose the same server number
+if(NOT OMBRAX_SANITIZE)
+    add_test(NAME Bench.RunsPacedInAWindow COMMAND ${PROJECT_SOURCE_DIR}/tools/bench/window --short)
+    set_tests_properties(Bench.RunsPacedInAWindow PROPERTIES
+        ENVIRONMENT "OMBRAX_BUILD=${PROJECT_BINARY_DIR}" RESOURCE_LOCK xvfb)
+endif()

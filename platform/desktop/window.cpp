@@ -119,16 +119,21 @@ Quad cut(const Corners& c, Box box) {
     return Quad{at(left, top), at(right, top), at(left, bottom), at(right, bottom)};
 }
 
-// Draws with every blend, unseen, and waits for it. A driver compiles its code for each at first use, which would
-// otherwise be in the middle of play; and it lets go of a destroyed texture only once it has drawn with another.
+// Draws with every blend and both filters, unseen, and waits for it. A driver compiles its code for each at first use,
+// which would otherwise be in the middle of play; and it lets go of a destroyed texture only once it has drawn with
+// another.
 void rehearse(SDL_Renderer& renderer) {
     constexpr int SIDE = 3; // like a page's, no power of two
     constexpr Vertex TRIANGLE[] = {{.x = 0, .y = 0}, {.x = 2, .y = 0}, {.x = 0, .y = 2}};
-    const TexturePtr texture = createBitmapTexture(renderer, SIDE, SIDE);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    // Each keeps its filter: changing one after it has been drawn would need the care that `Window::filter` takes.
+    const TexturePtr filtered = createBitmapTexture(renderer, SIDE, SIDE);
+    const TexturePtr sharp = createBitmapTexture(renderer, SIDE, SIDE);
+    SDL_SetTextureScaleMode(filtered.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(sharp.get(), SDL_ScaleModeNearest);
     for (const Paint::Blend blend : {Paint::Blend::Over, Paint::Blend::Multiply, Paint::Blend::Replace}) {
         drawTriangles(renderer, TRIANGLE, nullptr, blend);
-        drawTriangles(renderer, TRIANGLE, texture.get(), blend);
+        drawTriangles(renderer, TRIANGLE, filtered.get(), blend);
+        drawTriangles(renderer, TRIANGLE, sharp.get(), blend);
     }
     const SDL_Rect corner{0, 0, 1, 1};
     std::uint32_t pixel = 0;

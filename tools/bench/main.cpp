@@ -134,7 +134,8 @@ void measureHeadless(const Plan& plan) {
     print("heap after game " + std::to_string(plan.games), heaps.back(), "KiB");
 }
 
-// Whole games one after another in one process, from the title through the main menu to the ending and back.
+// Whole games one after another in one process, at low quality, from the title through the main menu to the ending
+// and back.
 void measureSitting(const Plan& plan) {
     constexpr std::string_view ONE_GAME[] = {
         "touch 1 began 240 160",
@@ -159,6 +160,7 @@ void measureSitting(const Plan& plan) {
         const auto answer = driver.run(line);
         if (answer.contains("error")) throw std::runtime_error(std::string(line) + ": " + answer["error"].dump());
     };
+    run("set isHigh false");
     run("set isNoDeath true");
     run("until TITLE 3000");
     std::vector<double> resident;
