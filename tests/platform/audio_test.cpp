@@ -154,9 +154,11 @@ TEST_F(Mix, EffectsThatAddUpToFullScaleAreTurnedDownByTheMasterLevel) {
     EXPECT_LT(peak, 0.99F);
 }
 
+// The last effect outlasts the crowd by far, so that it still sounds when the test resumes after a stall under load.
 TEST_F(Mix, WithEveryChannelTakenANewEffectStillSounds) {
+    writeTone("long", 1, 5 * TONE_SAMPLES); // half a second: shorter than the effects that are streamed
     const SoundId crowd = audio->loadSound(TONE);
-    const SoundId last = audio->loadSound(TONE);
+    const SoundId last = audio->loadSound("sound/iphone/long.caf");
     for (int i = 0; i < 100; ++i) audio->playSound(crowd);
     audio->playSound(last);
     audio->disposeSound(crowd);
