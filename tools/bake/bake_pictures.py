@@ -5,6 +5,7 @@ import argparse
 import hashlib
 import multiprocessing
 import os
+import re
 import runpy
 import sys
 import traceback
@@ -15,6 +16,7 @@ ROOT = Path(__file__).resolve().parents[2]
 FOLDERS = ("asset", "asset_ui", "asset_gameui")
 STAMPS = Path(".stamps", "pictures")
 UNFINISHED = "unfinished"
+DRAFT = re.compile(r"\.([0-9]+)\.")  # the start of a draft's name: a dot, the baking process, a dot
 
 # Filled before the workers are forked, because drawing functions cannot be pickled.
 jobs = []
@@ -85,7 +87,17 @@ def run_job(index):
     except Exception:
         print(f"{output.paths[0]}: {traceback.format_exc()}", file=sys.stderr)
         return False
+    finally:
+        for draft in drafts:
+            draft.unlink(missing_ok=True)
     return True
+
+
+def sweep_drafts(out):
+    """Deletes the drafts that a bake which was killed left behind, and not those of a bake still running."""
+    for file in out.rglob(".*"):
+        if (draft := DRAFT.match(file.name)) and file.is_file() and not Path("/proc", draft[1]).exists():
+            file.unlink(missing_ok=True)
 
 
 def main():
@@ -100,6 +112,7 @@ def main():
     sys.path[:0] = [str(ROOT / "tools"), str(ROOT)]
     os.environ["OPENBLAS_NUM_THREADS"] = "1"
 
+    sweep_drafts(args.out)
     if not args.sources:
         forget_removed_sources(args.out)
     scripts = sorted(file for folder in FOLDERS for file in (ROOT / folder).rglob("*.py"))

@@ -56,8 +56,9 @@ def stale_sources(out):
 
 
 def forget_removed_sources(out):
+    """Deletes the sounds that no source makes any longer, and what a bake which was killed left half written."""
     wanted = {sources.baked_path(out, source) for source in sources.scores() + sources.effects()}
-    for baked in set(out.glob("asset_*/android/*.ogg")) - wanted:
+    for baked in set(out.glob("asset_*/android/*.ogg")) - wanted | set(out.glob("asset_*/android/*.part")):
         baked.unlink()
 
 

@@ -123,8 +123,11 @@ def write_ogg(path, samples, quality):
     partial = path.with_suffix(".part")
     pcm = np.round(np.clip(samples, -1, 1) * 32767).astype("<i2").tobytes()
     command = ["oggenc", "--quiet", "--raw", f"--raw-rate={RATE}", f"--quality={quality}", "--serial=1"]
-    subprocess.run([*command, "-o", partial, "-"], input=pcm, check=True)
-    partial.replace(path)
+    try:
+        subprocess.run([*command, "-o", partial, "-"], input=pcm, check=True)
+        partial.replace(path)
+    finally:
+        partial.unlink(missing_ok=True)
 
 
 def read_ogg(path):
