@@ -31,6 +31,35 @@ TEST(Windup, RisesOverTheFramesBeforeEachShotOfTheWindow) {
     }
 }
 
+// Where an attack fires and where its wind-up shows read one cadence: the wind-up comes to 1 on the shots and nowhere
+// else, and the next and the last shot that it counts from are shots, with none between.
+TEST(Windup, CountsToAndFromTheShotsOfItsCadence) {
+    const Cadence cadences[]{
+        {.interval = 50, .first = 20, .last = 120},
+        {.interval = 16},
+        {.interval = 7, .first = 3, .last = 40, .isModeClock = true},
+        {.interval = 120, .first = 150, .isModeClock = true},
+    };
+    for (const Cadence& cadence : cadences) {
+        for (const int start : {0, 13, 37}) {
+            SCOPED_TRACE(testing::Message() << cadence.interval << " from " << start);
+            const auto isShotAt = [&](int modeframes) { return isShot(start + modeframes, modeframes, cadence); };
+            for (int m = 0; m <= 300; ++m) {
+                EXPECT_EQ(windup(start + m, m, cadence) == 1, isShotAt(m)) << m;
+                for (const int after : {0, 1}) {
+                    const std::optional<int> wait = untilShot(start + m, m, cadence, after);
+                    int next = m + after;
+                    while (next <= 600 && !isShotAt(next)) ++next;
+                    EXPECT_EQ(wait, next <= 600 ? std::optional(next - m) : std::nullopt) << m << " after " << after;
+                }
+                int last = m;
+                while (last >= 0 && !isShotAt(last)) --last;
+                EXPECT_EQ(sinceShot(start + m, m, cadence), last >= 0 ? std::optional(m - last) : std::nullopt) << m;
+            }
+        }
+    }
+}
+
 // The added lights that a part shows.
 int lit(const Group& part) {
     int count = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lib/tarvel/bigenemy/bosspart.hpp"
+#include "lib/tarvel/bigenemy/windup.hpp"
 
 #include <iterator>
 
@@ -30,6 +31,9 @@ protected:
 
     [[nodiscard]] bool every(int interval) const { return frames % interval == 0; }
     [[nodiscard]] bool during(int first, int last) const { return modeframes >= first && modeframes <= last; }
+    // An attack fires where its wind-up comes to 1: both read the same cadence.
+    [[nodiscard]] bool fires(Cadence cadence) const { return isShot(frames, modeframes, cadence); }
+    [[nodiscard]] double windupOf(Cadence cadence) const { return windup(frames, modeframes, cadence); }
 
     // One draw. A mode that is listed twice is twice as likely.
     template <class Modes>

@@ -59,10 +59,12 @@ private:
     void circle();
     void sweep();
     void heraldFlyer();
+    [[nodiscard]] Cadence flyerCadence() const;
     void startRedPass();
     void spitBeams();
     void faceBeam();
     void fireBeam();
+    [[nodiscard]] Cadence beamCadence() const;
 
     // ombrax_finale.cpp
     void flyDead();

@@ -180,7 +180,7 @@ void Ombrax::sweep() {
     target_ = target_ + scaled(SWEEPS[redtype_].direction, std::min(10.0, 0.1 * modeframes));
     if (modeframes == 30) addSE(SEType::OMBRAX_MOVE_L);
     carryGunbits(dt().b4_gr1);
-    if (modeframes % dt().b4_gr3 == 0) {
+    if (fires(flyerCadence())) {
         const Point entry{420, 20 + random(0, 200)};
         world.post(ObjectAddEvent::ADD_TO_ENEMY, EnemyType::ZAKO_HOMING_1, entry, {.score = 0});
         // Where it comes in, for the eye.
@@ -194,11 +194,15 @@ void Ombrax::sweep() {
 // flyer only, so a sweep that a phase break cuts short leaves no call for a flyer that will not come.
 void Ombrax::heraldFlyer() {
     if (move_flag_ != Mode::gunbit_attack_red) return;
-    const int interval = dt().b4_gr3;
-    const int wait = interval - modeframes % interval; // frames until the next flyer
-    const bool isDue = wait == std::min(WINDUP, interval) || (modeframes == 1 && wait < WINDUP);
-    if (!isDue || modeframes + wait > SWEEP_END) return;
-    addEffect(EffectType::OMBRAX_CALL, {Env::gameScreen_width, Env::gameScreen_height / 2}, {.time = wait});
+    const Cadence flyers = flyerCadence();
+    const std::optional<int> wait = untilShot(frames, modeframes, flyers, 1); // frames until the next flyer
+    if (!wait || (*wait != leadOf(flyers) && (modeframes != 1 || *wait >= WINDUP))) return;
+    addEffect(EffectType::OMBRAX_CALL, {Env::gameScreen_width, Env::gameScreen_height / 2}, {.time = *wait});
+}
+
+// A sweep lets a flyer in on its own rhythm, until it ends.
+Cadence Ombrax::flyerCadence() const {
+    return {.interval = dt().b4_gr3, .last = SWEEP_END, .isModeClock = true};
 }
 
 // Two sweeps, then a series of charges.
@@ -222,7 +226,12 @@ void Ombrax::spitBeams() {
     if (modeframes < ENTRANCE_END) return;
     if (modeframes == ENTRANCE_END) moves_.roopSetup("arrive_to_roll2", "roll2_end");
     if (moves_.isFrame("roll2_end")) moves_.roopSetup("roll2_loop", "roll2_end");
-    if (modeframes % dt().b4_l1 == 0) fireBeam();
+    if (fires(beamCadence())) fireBeam();
+}
+
+// Once the entrance is over.
+Cadence Ombrax::beamCadence() const {
+    return {.interval = dt().b4_l1, .first = ENTRANCE_END, .isModeClock = true};
 }
 
 // A beam always goes left. As a warning, and for the eye only, the head whips round to face that way and its sun
@@ -230,15 +239,16 @@ void Ombrax::spitBeams() {
 void Ombrax::faceBeam() {
     constexpr int WARNING = 40;
     constexpr int SPITTING = 60;
-    const int untilBeam = mod(-modeframes, dt().b4_l1);
-    const int sinceBeam = modeframes % dt().b4_l1;
+    const Cadence beams = beamCadence();
+    const std::optional<int> untilBeam = untilShot(frames, modeframes, beams);
+    const std::optional<int> sinceBeam = sinceShot(frames, modeframes, beams);
     const bool isBeaming = move_flag_ == Mode::last_attack;
-    const bool isWarning = isBeaming && untilBeam <= WARNING && modeframes + untilBeam >= ENTRANCE_END;
-    const bool isSpitting = isBeaming && sinceBeam <= SPITTING && modeframes - sinceBeam >= ENTRANCE_END;
+    const bool isWarning = isBeaming && untilBeam && *untilBeam <= WARNING;
+    const bool isSpitting = isBeaming && sinceBeam && *sinceBeam <= SPITTING;
     img_.rotation += diffAngle(rotation + img_.rotation, isWarning || isSpitting ? 0 : rotation) / 8;
     if (!isWarning) return;
     Image& flare = img_.part("instance9");
-    const double swell = 1 - static_cast<double>(untilBeam) / WARNING;
+    const double swell = 1 - static_cast<double>(*untilBeam) / WARNING;
     flare.setPosition(scaled(Point{-90, 22}, swell));
     flare.setScale(0.6 + 1.2 * swell);
     flare.alpha = swell;

@@ -108,18 +108,35 @@ void Scorpion::fight(Scroll scroll) {
     foreshadow();
 }
 
-// The sting glows as its shot draws near, and the gun port on the back before each burst or homing shot. A strike
-// always ends at its mode frame 180, so the sting may wind up for the first shot after it.
+// The sting glows as its shot draws near, and the gun port on the back before each burst or homing shot.
 void Scorpion::foreshadow() {
-    double sting = 0;
-    if (isFirstOpen() && mode_ != angly && mode_ != jump) {
-        sting = windup(frames, modeframes, {.interval = dt().b1_b4, .first = mode_ == charge ? STRIKE_END + 1 : 0});
-    }
-    sting_->show(sting, {}, 0.4, 1.4);
+    sting_->show(isStingArmed() ? windupOf(stingCadence()) : 0, {}, 0.4, 1.4);
     double port = 0;
-    if (mode_ == walk_back && isFirstOpen()) port = windup(frames, modeframes, {.interval = dt().b1_b3, .first = 60});
-    if (mode_ == jump) port = windup(frames, modeframes, {.interval = dt().b1_b1, .first = 20, .last = 120});
+    if (isBurstArmed()) port = windupOf(burstCadence());
+    if (mode_ == jump) port = windupOf(homingCadence());
     gunPort_.show(port, GUN_PORT, 0.5, 1.6);
+}
+
+// The sting is still while it throws rocks or leaps. A strike holds it back, and always ends at its mode frame
+// STRIKE_END, so the sting may wind up for the first shot after it.
+bool Scorpion::isStingArmed() const {
+    return isFirstOpen() && mode_ != angly && mode_ != jump;
+}
+
+Cadence Scorpion::stingCadence() const {
+    return {.interval = dt().b1_b4, .first = mode_ == charge ? STRIKE_END + 1 : 0};
+}
+
+bool Scorpion::isBurstArmed() const {
+    return mode_ == walk_back && isFirstOpen();
+}
+
+Cadence Scorpion::burstCadence() const {
+    return {.interval = dt().b1_b3, .first = 60};
+}
+
+Cadence Scorpion::homingCadence() const {
+    return {.interval = dt().b1_b1, .first = 20, .last = 120};
 }
 
 void Scorpion::stepMode() {
@@ -146,7 +163,7 @@ void Scorpion::arrive() {
 void Scorpion::walkBack() {
     x = std::min(HOME, x + 1);
     if (x == HOME && img_.isFrame("walk_back")) return changeModeRandom();
-    if (isFirstOpen() && modeframes >= 60 && every(dt().b1_b3)) {
+    if (isBurstArmed() && fires(burstCadence())) {
         addDuplicater(EnemyType::BULLET_2_RADIAL_DUPLICATER, position() + GUN_PORT,
                       {.aim_myship = true, .num = 4, .speed = 2});
     }
@@ -165,7 +182,7 @@ void Scorpion::leap() {
     }
     if (img_.isFrame("falldown_end")) return changeModeRandom();
     if (modeframes == 15) addSE(SEType::EMEMY_JUMP);
-    if (during(20, 120) && every(dt().b1_b1)) {
+    if (fires(homingCadence())) {
         addBullet(EnemyType::BULLET_HOMING_1, position() + GUN_PORT,
                   {.aim_myship = true, .angle_err = 30, .speed_err = 1});
     }
@@ -197,7 +214,7 @@ void Scorpion::quake(Point dustCentre, double dustReach) {
 }
 
 void Scorpion::fireSting() {
-    if (!isFirstOpen() || mode_ == charge || mode_ == angly || mode_ == jump || !every(dt().b1_b4)) return;
+    if (!isStingArmed() || !fires(stingCadence())) return;
     const Segment& sting = tail_.sting();
     addBullet(EnemyType::BULLET_3, sting.position(), {.angle = sting.rotation + 180, .speed = 3.2});
 }

@@ -36,6 +36,12 @@ private:
     void fireSting();
     void moveTail();
     void foreshadow();
+    // When the attacks that wind up fire: read both where they fire and where they wind up.
+    [[nodiscard]] bool isStingArmed() const;
+    [[nodiscard]] Cadence stingCadence() const;
+    [[nodiscard]] bool isBurstArmed() const;
+    [[nodiscard]] Cadence burstCadence() const;
+    [[nodiscard]] Cadence homingCadence() const;
 
     void onPhaseSpent() override;
     void onLastPhaseSpent() override;

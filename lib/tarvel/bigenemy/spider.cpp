@@ -14,6 +14,11 @@ constexpr double MUZZLE = 60;
 constexpr std::string_view FLARE = "asset/st2boss/flare.png";
 constexpr std::array HOMING_SIDES{140.0, -140.0};
 
+// The attacks of a body at rest fire within these mode frames.
+constexpr Cadence atRest(int interval) {
+    return {.interval = interval, .first = 20, .last = 120};
+}
+
 std::span<const Mode> modesOf(int phase) {
     using enum Spider::Mode;
     static constexpr std::array first{homing, homing, radius_bullet, radius_bullet, more_spider, more_spider, wait};
@@ -140,8 +145,8 @@ void Spider::rest() {
 }
 
 void Spider::fireHoming() {
-    if (during(20, 120) && every(dt().b2_b5)) {
-        for (const double side : {140, -140}) {
+    if (fires(homingCadence())) {
+        for (const double side : HOMING_SIDES) {
             addBullet(EnemyType::BULLET_HOMING_1, position(),
                       {.angle = turn() + side, .angle_err = 30, .speed_err = 2});
         }
@@ -150,7 +155,7 @@ void Spider::fireHoming() {
 }
 
 void Spider::fireFan() {
-    if (during(20, 120) && every(dt().b2_b4)) {
+    if (fires(fanCadence())) {
         addDuplicater(EnemyType::BULLET_2_RADIAL_DUPLICATER, ahead(MUZZLE),
                       {.angle = turn() + 180, .angle_margin = 2.5, .num = 6 * dt().diff, .speed = 1.2});
     }
@@ -158,7 +163,7 @@ void Spider::fireFan() {
 }
 
 void Spider::releaseBrood() {
-    if (during(20, 120) && every(dt().b2_b2)) {
+    if (fires(broodCadence())) {
         releaseSpider(100);
         releaseSpider(100);
     }
@@ -214,24 +219,36 @@ void Spider::releaseSpider(double angle_err) const {
 // Each attack that would otherwise come from a body at rest shows itself first: the homing pair swells on the flanks
 // that it leaves from, sparks spread where the fan will fly, and the abdomen swells with the brood.
 void Spider::foreshadow() {
-    const double homing = windupOf(Mode::homing, dt().b2_b5);
+    const double homing = windupIn(Mode::homing, homingCadence());
     for (std::size_t i = 0; i < flanks_.size(); ++i) {
         flanks_[i].show(homing, calcMovement(turn() + HOMING_SIDES[i], 46), 0.3, 0.9);
     }
-    const double fan = windupOf(Mode::radius_bullet, dt().b2_b4);
+    const double fan = windupIn(Mode::radius_bullet, fanCadence());
     for (std::size_t i = 0; i < fan_.size(); ++i) {
         const double spread = (static_cast<double>(i) - 2) * 16 * fan;
         fan_[i].show(fan, calcMovement(turn() + 180, MUZZLE) + calcMovement(turn() + 180 + spread, 8 + 26 * fan), 0.2,
                      0.5);
     }
-    const double brood = windupOf(Mode::more_spider, dt().b2_b2);
+    const double brood = windupIn(Mode::more_spider, broodCadence());
     brood_.show(brood, calcMovement(turn(), 48), 0.4, 1.1);
     img_.part("abdomen").xScale *= 1 + 0.16 * brood;
     img_.part("abdomen").yScale *= 1 + 0.16 * brood;
 }
 
-double Spider::windupOf(Mode mode, int interval) const {
-    return mode_ == mode ? windup(frames, modeframes, {.interval = interval, .first = 20, .last = 120}) : 0;
+Cadence Spider::homingCadence() const {
+    return atRest(dt().b2_b5);
+}
+
+Cadence Spider::fanCadence() const {
+    return atRest(dt().b2_b4);
+}
+
+Cadence Spider::broodCadence() const {
+    return atRest(dt().b2_b2);
+}
+
+double Spider::windupIn(Mode mode, Cadence cadence) const {
+    return mode_ == mode ? windupOf(cadence) : 0;
 }
 
 void Spider::onLastPhaseSpent() {

@@ -41,7 +41,11 @@ private:
     void turnTo(const Aim& aim);
     void releaseSpider(double angle_err) const;
     void foreshadow();
-    [[nodiscard]] double windupOf(Mode mode, int interval) const;
+    // When the attacks that wind up fire: read both where they fire and where they wind up.
+    [[nodiscard]] Cadence homingCadence() const;
+    [[nodiscard]] Cadence fanCadence() const;
+    [[nodiscard]] Cadence broodCadence() const;
+    [[nodiscard]] double windupIn(Mode mode, Cadence cadence) const;
 
     void onPhaseSpent() override { breakPhase({}); }
     void onLastPhaseSpent() override;
