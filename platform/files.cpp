@@ -62,7 +62,9 @@ std::optional<std::string> readFile(const std::string& path, std::size_t maxByte
     std::string contents;
     std::array<char, 65536> buffer;
     for (;;) {
-        const std::size_t wanted = std::min(buffer.size(), maxBytes + 1 - contents.size());
+        // Up to one byte past the bound, which may be the largest size there is.
+        const std::size_t wanted =
+            contents.size() > maxBytes ? 0 : std::min(buffer.size() - 1, maxBytes - contents.size()) + 1;
         const auto count = wanted == 0 ? 0 : ::read(file.get(), buffer.data(), wanted);
         if (count == 0) return contents;
         if (count < 0 && errno != EINTR) return std::nullopt;

@@ -11,7 +11,7 @@ namespace platform {
 
 // A file longer than `maxBytes` is read only as far as one byte past them.
 [[nodiscard]] std::optional<std::string> readFile(const std::string& path,
-                                                  std::size_t maxBytes = std::numeric_limits<std::size_t>::max() - 1);
+                                                  std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 // All or nothing, also across a power cut. Only this user can read the file.
 bool writeFile(const std::string& path, std::string_view contents);
