@@ -255,7 +255,7 @@ private:
 
 } // namespace
 
-bool readJson(std::string_view text, JsonHandler& handler, std::size_t maxStringBytes) {
+bool streamJson(std::string_view text, JsonHandler& handler, std::size_t maxStringBytes) {
     return Reading(text, handler, maxStringBytes).run();
 }
 

@@ -26,6 +26,6 @@ public:
 
 // True when the text is one JSON value, after a byte order mark if it has one, and the handler heard it all. Its
 // strings must be UTF-8 and at most `maxStringBytes` long; a number must be finite as a double.
-bool readJson(std::string_view text, JsonHandler& handler, std::size_t maxStringBytes);
+bool streamJson(std::string_view text, JsonHandler& handler, std::size_t maxStringBytes);
 
 } // namespace platform

@@ -291,10 +291,10 @@ std::string writeReplayText(const ReplayRecord& record) {
 std::optional<ReplayRecord> readReplayText(std::string_view text) {
     ReplayRecord counted;
     Reader counting(counted, nullptr);
-    if (!platform::readJson(text, counting, MAX_HEADER_BYTES) || !counting.isComplete()) return {};
+    if (!platform::streamJson(text, counting, MAX_HEADER_BYTES) || !counting.isComplete()) return {};
     ReplayRecord record;
     Reader filling(record, &counting.frames());
-    if (!platform::readJson(text, filling, MAX_HEADER_BYTES) || !filling.isComplete()) return {};
+    if (!platform::streamJson(text, filling, MAX_HEADER_BYTES) || !filling.isComplete()) return {};
     return std::optional<ReplayRecord>(std::move(record));
 }
 
