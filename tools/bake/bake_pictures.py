@@ -5,18 +5,18 @@ import argparse
 import hashlib
 import multiprocessing
 import os
-import re
 import runpy
 import sys
 import traceback
 from collections import Counter
 from pathlib import Path
 
+import drafts
+
 ROOT = Path(__file__).resolve().parents[2]
 FOLDERS = ("asset", "asset_ui", "asset_gameui")
 STAMPS = Path(".stamps", "pictures")
 UNFINISHED = "unfinished"
-DRAFT = re.compile(r"\.([0-9]+)\.")  # the start of a draft's name: a dot, the baking process, a dot
 
 # Filled before the workers are forked, because drawing functions cannot be pickled.
 jobs = []
@@ -78,26 +78,19 @@ def run_job(index):
     """Writes beside the targets and renames, so that no reader sees half a file."""
     out, _, output = jobs[index]
     targets = [out / path for path in output.paths]
-    drafts = [target.with_name(f".{os.getpid()}.{target.name}") for target in targets]
+    written = [drafts.draft_of(target) for target in targets]
     try:
         targets[0].parent.mkdir(parents=True, exist_ok=True)
-        output.write(*drafts)
-        for draft, target in zip(drafts, targets):
+        output.write(*written)
+        for draft, target in zip(written, targets):
             draft.replace(target)
     except Exception:
         print(f"{output.paths[0]}: {traceback.format_exc()}", file=sys.stderr)
         return False
     finally:
-        for draft in drafts:
+        for draft in written:
             draft.unlink(missing_ok=True)
     return True
-
-
-def sweep_drafts(out):
-    """Deletes the drafts that a bake which was killed left behind, and not those of a bake still running."""
-    for file in out.rglob(".*"):
-        if (draft := DRAFT.match(file.name)) and file.is_file() and not Path("/proc", draft[1]).exists():
-            file.unlink(missing_ok=True)
 
 
 def main():
@@ -112,7 +105,7 @@ def main():
     sys.path[:0] = [str(ROOT / "tools"), str(ROOT)]
     os.environ["OPENBLAS_NUM_THREADS"] = "1"
 
-    sweep_drafts(args.out)
+    drafts.sweep(args.out)
     if not args.sources:
         forget_removed_sources(args.out)
     scripts = sorted(file for folder in FOLDERS for file in (ROOT / folder).rglob("*.py"))

@@ -10,6 +10,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
+import drafts
 from sound import sources
 
 
@@ -58,8 +59,9 @@ def stale_sources(out):
 def forget_removed_sources(out):
     """Deletes the sounds that no source makes any longer, and what a bake which was killed left half written."""
     wanted = {sources.baked_path(out, source) for source in sources.scores() + sources.effects()}
-    for baked in set(out.glob("asset_*/android/*.ogg")) - wanted | set(out.glob("asset_*/android/*.part")):
+    for baked in set(out.glob("asset_*/android/*.ogg")) - wanted:
         baked.unlink()
+    drafts.sweep(out)
 
 
 def main():

@@ -5,6 +5,8 @@ import subprocess
 import numpy as np
 from scipy import ndimage, signal
 
+import drafts
+
 RATE = 44100
 PEAK_OVERSAMPLING = 4  # finds the peaks that lie between samples to within half a decibel
 
@@ -120,7 +122,7 @@ def limit(samples, ceiling):
 def write_ogg(path, samples, quality):
     """Replaces the file in one step, so that a running game never reads half of it."""
     path.parent.mkdir(parents=True, exist_ok=True)
-    partial = path.with_suffix(".part")
+    partial = drafts.draft_of(path)
     pcm = np.round(np.clip(samples, -1, 1) * 32767).astype("<i2").tobytes()
     command = ["oggenc", "--quiet", "--raw", f"--raw-rate={RATE}", f"--quality={quality}", "--serial=1"]
     try:
