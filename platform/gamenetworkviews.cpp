@@ -46,9 +46,13 @@ void addGem(Group& group, Point at, double size, bool isLit) {
 
 // As "1,234,567".
 std::string groupedDigits(double score) {
-    std::string digits = std::to_string(std::llround(score));
-    for (std::size_t end = digits.size(); end > 3; end -= 3) digits.insert(end - 3, ",");
-    return digits;
+    const std::string digits = std::to_string(std::llround(score));
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 void drawScore(Assets& assets, const Row& row, const ScoreEntry& entry) {

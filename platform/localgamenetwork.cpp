@@ -65,8 +65,10 @@ Handle LocalGameNetwork::loadAchievements(std::function<void(const std::vector<A
 Player LocalGameNetwork::player() const {
     const DeviceInfo& device = platform_.system.info();
     const std::string digest = hexadecimal(hmacSha1(device.deviceID, "player"));
+    std::string playerID = "G";
+    playerID.append(digest, 4, 16);
     return {.alias = alias_.empty() ? device.name + ' ' + digest.substr(0, 4) : alias_,
-            .playerID = "G" + digest.substr(4, 16)};
+            .playerID = std::move(playerID)};
 }
 
 void LocalGameNetwork::showLeaderboard(std::string_view category, std::string_view /*timeScope*/) {
