@@ -10,16 +10,10 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::size_t, 6> TRIANGLES{0, 1, 2, 2, 1, 3};
 constexpr std::array<std::pair<std::size_t, std::size_t>, 4> EDGES{{{0, 1}, {1, 3}, {3, 2}, {2, 0}}};
 
 bool isUpright(const Quad& quad) {
     return quad[0].y == quad[1].y && quad[0].x == quad[2].x;
-}
-
-// A mitred line's segment is upright, yet not a rectangle.
-bool isRectangle(const Quad& quad) {
-    return isUpright(quad) && quad[3].x == quad[1].x && quad[3].y == quad[2].y;
 }
 
 } // namespace
@@ -47,7 +41,7 @@ void Batcher::add(const Quad& quad, Box bounds, const Paint& paint, bool isSharp
         covered_.emplace_back();
     }
     for (std::size_t row = firstRow_; row <= lastRow_; ++row) covered_[chosen][row] |= footprint_[row];
-    batches_[chosen].vertexCount += TRIANGLES.size();
+    batches_[chosen].vertexCount += QUAD_TRIANGLES.size();
     batches_[chosen].isSharp = batches_[chosen].isSharp && isSharp;
     entries_.push_back({quad, chosen});
 }
@@ -61,8 +55,8 @@ void Batcher::end() {
     vertices_.resize(total);
     // Each batch fills from its end, which leaves `firstVertex` at its start.
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-        std::size_t next = batches_[entry->batch].firstVertex -= TRIANGLES.size();
-        for (const std::size_t corner : TRIANGLES) vertices_[next++] = entry->quad[corner];
+        std::size_t next = batches_[entry->batch].firstVertex -= QUAD_TRIANGLES.size();
+        for (const std::size_t corner : QUAD_TRIANGLES) vertices_[next++] = entry->quad[corner];
     }
 }
 

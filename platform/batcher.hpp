@@ -7,6 +7,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -21,6 +22,23 @@ struct Vertex {
 };
 
 using Quad = std::array<Vertex, 4>; // top left, top right, bottom left, bottom right
+
+// How a quad's corners are laid out in the vertices of a batch: as two triangles, the first three corners and then the
+// last three.
+inline constexpr std::array<std::size_t, 6> QUAD_TRIANGLES{0, 1, 2, 2, 1, 3};
+
+// The corners of the quad whose triangles `vertices` begin with.
+[[nodiscard]] constexpr Quad quadOf(std::span<const Vertex> vertices) {
+    return {vertices[0], vertices[1], vertices[2], vertices[5]};
+}
+
+// Whether a quad is an upright rectangle that has an area, mirrored or not. A mitred line's segment, though upright
+// along two of its sides, is not.
+[[nodiscard]] constexpr bool isRectangle(const Quad& quad) {
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad;
+    return topLeft.y == topRight.y && topLeft.x == bottomLeft.x && bottomRight.x == topRight.x &&
+           bottomRight.y == bottomLeft.y && topLeft.x != topRight.x && topLeft.y != bottomLeft.y;
+}
 
 // What the quads of one draw call have in common.
 struct Paint {

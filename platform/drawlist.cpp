@@ -302,11 +302,11 @@ private:
     Paint paint_;
 };
 
-// The whole pixels of which an upright quad drawn without blending surely takes the centres, within its clip.
-std::optional<Box> pixelsHidden(std::span<const Vertex> quad, Box clip) {
+// The whole pixels of which an upright rectangle drawn without blending surely takes the centres, within its clip.
+std::optional<Box> pixelsHidden(const Quad& quad, Box clip) {
+    if (!isRectangle(quad)) return std::nullopt;
     const Vertex& topLeft = quad[0];
-    const Vertex& bottomRight = quad[5];
-    if (topLeft.y != quad[1].y || topLeft.x != quad[2].x) return std::nullopt;
+    const Vertex& bottomRight = quad[3];
     constexpr double MARGIN = 1.0 / 16; // for the rasteriser's rounding
     const auto first = [](double edge) { return std::ceil(edge - 0.5 + MARGIN); };
     const auto end = [](double edge) { return std::floor(edge - 0.5 - MARGIN) + 1; };
@@ -389,8 +389,8 @@ void DrawList::hideWhatIsCovered(Box target) {
         const Batch& drawn = batches[batch];
         if (drawn.paint.blend != Paint::Blend::Replace) continue;
         const std::span<const Vertex> vertices(batcher_.vertices().data() + drawn.firstVertex, drawn.vertexCount);
-        for (std::size_t quad = 0; quad < vertices.size(); quad += 6) {
-            if (const auto pixels = pixelsHidden(vertices.subspan(quad, 6), drawn.paint.clip))
+        for (std::size_t quad = 0; quad < vertices.size(); quad += QUAD_TRIANGLES.size()) {
+            if (const auto pixels = pixelsHidden(quadOf(vertices.subspan(quad)), drawn.paint.clip))
                 hidden.push_back(*pixels);
         }
     }

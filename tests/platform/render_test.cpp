@@ -321,6 +321,20 @@ TEST_F(Render, WhatAnOpaqueStripHidesIsNotFilled) {
     EXPECT_THAT(headless.capture().at(500, 300), IsColor(0xFFFFFFFF));
 }
 
+// A mitred segment of an opaque line is upright along its top and left, but it is no rectangle: where it turns back
+// on itself, the corner of its bounds that it leaves out must still show what lies below.
+TEST_F(Render, AThickLineHidesOnlyWhatItDraws) {
+    auto& layer = stage.add<Group>();
+    layer.setMask({0, 100, 480, 320});
+    layer.add<Rect>(Box{0, 0, 480, 320}, Color{0, 255, 0});
+    // 40 pixels wide; the first segment turns 135 degrees at the right, up and back to the left.
+    stage.add<Line>(std::vector<Point>{{-30, 105}, {460, 105}, {360, 5}}, Color{0, 0, 255}, 20);
+    const Bitmap frame = headless.capture();
+    EXPECT_THAT(frame.at(800, 210), IsColor(BLUE)) << "on the line";
+    EXPECT_THAT(frame.at(956, 202), IsColor(GREEN)) << "beyond the mitre, within the line's bounds";
+    EXPECT_THAT(frame.at(956, 240), IsColor(GREEN)) << "below the line";
+}
+
 // A sharp batch is drawn without filtering, which must then change no pixel.
 TEST_F(Render, OnlyWhatLandsTexelForPixelIsSharp) {
     paint("dot.png", 16, 16, {RED, GREEN});
