@@ -1,6 +1,8 @@
 // Pixels in memory, and the picture files that they come from and go to.
 #pragma once
 
+#include "platform/geometry.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +15,8 @@ struct PixelSize {
     int height = 0;
 
     [[nodiscard]] constexpr int area() const { return width * height; }
+    // Of all the pixels, from the top left.
+    [[nodiscard]] constexpr Box box() const { return {0, 0, static_cast<double>(width), static_cast<double>(height)}; }
     friend constexpr bool operator==(PixelSize, PixelSize) = default;
 };
 

@@ -1,13 +1,14 @@
 // A window with an OpenGL renderer, and the display list drawn into it.
 #pragma once
 
+#include "platform/desktop/framecopy.hpp"
+#include "platform/desktop/partshown.hpp"
+#include "platform/desktop/softrasteriser.hpp"
 #include "platform/desktop/texturepages.hpp"
 #include "platform/handle.hpp"
 
 #include <memory>
-#include <span>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -58,10 +59,8 @@ private:
     void filter(int page, SDL_ScaleMode mode);
     // Draws the batches within `area`, a box of whole pixels, over what the target holds.
     void drawBatches(Box area);
-    void drawQuads(std::span<const Vertex> vertices, Box clip, SDL_Texture* texture, Paint::Blend blend);
     bool fitBuffers(PixelSize size); // whether the size changed
     void submitChanges();
-    [[nodiscard]] bool hasCopy(PixelSize size) const;
 
     const Display& display_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
@@ -74,19 +73,10 @@ private:
     std::string iconFile_; // until it is shown
     bool isPresented_ = false;
     Box changed_; // since the last submit
-    std::vector<Box> changedAreas_;
-    // Where the window system can show a part of the back buffer and leave the rest as it was, each frame is drawn
-    // over the last, and only its changes are drawn and shown.
-    struct PartShown;
-    std::unique_ptr<PartShown> partShown_;
-    bool isBackCurrent_ = false; // it holds the last frame submitted
-    PixelSize backSize_;         // as it was last drawn, in either way
-    std::vector<Box> toShow_;    // drawn since the last present
-    std::vector<Vertex> run_;    // of the quads of a batch that are drawn at once
-
-    // What was last submitted, kept in a texture so that a small change is drawn alone and the rest copied.
-    TexturePtr copy_;
-    bool isCopyCurrent_ = false;
+    QuadRuns quadRuns_;
+    FrameCopy copy_;
+    std::unique_ptr<PartShown> partShown_; // where the window system allows it
+    PixelSize backSize_;                   // as it was last drawn, in either way
 };
 
 } // namespace platform
