@@ -65,18 +65,11 @@ struct MixerLibrary {
     VORBIS_ENTRIES(OMBRAX_ENTRY)
 };
 
-// Null when SDL_mixer or the Vorbis decoder is missing, and then SDL's error says why. Loaded once for the rest of the
-// process.
+// Null when SDL_mixer or the Vorbis decoder is missing, which is said once. Loaded once for the rest of the process.
 const MixerLibrary* loadedMixer() {
-    static const MixerLibrary* const loaded = []() -> const MixerLibrary* {
-        static MixerLibrary table;
-        auto why = whyUnbound("libSDL2_mixer-2.0.so.0", table, OMBRAX_BIND_ALL(MIXER_ENTRIES));
-        if (!why) why = whyUnbound("libvorbisfile.so.3", table, OMBRAX_BIND_ALL(VORBIS_ENTRIES));
-        if (!why) return &table;
-        SDL_SetError("%s", why->c_str());
-        return nullptr;
-    }();
-    return loaded;
+    return openLate<MixerLibrary>(
+        "libSDL2_mixer-2.0.so.0", "no sound can be played", OMBRAX_BIND_ALL(MIXER_ENTRIES),
+        [](MixerLibrary& table) { return whyUnbound("libvorbisfile.so.3", table, OMBRAX_BIND_ALL(VORBIS_ENTRIES)); });
 }
 
 // Of what exists only once the device is open.
@@ -226,16 +219,22 @@ int freeChannel() {
     return oldest;
 }
 
+// Whether the device is open; else why not is said, once.
 bool startMixer() {
     if (!loadedMixer()) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (mix().Mix_OpenAudioDevice(DesktopAudio::SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0) {
-        mix().Mix_AllocateChannels(CHANNELS);
-        mix().Mix_Volume(ANY_CHANNEL, FULL_VOLUME);
-        return true;
+    const auto noDevice = [] {
+        std::cerr << "no audio device, so there is no sound: " << SDL_GetError() << '\n';
+        return false;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return noDevice();
+    if (mix().Mix_OpenAudioDevice(DesktopAudio::SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0) {
+        noDevice();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    mix().Mix_AllocateChannels(CHANNELS);
+    mix().Mix_Volume(ANY_CHANNEL, FULL_VOLUME);
+    return true;
 }
 
 } // namespace
@@ -298,7 +297,6 @@ void DesktopAudio::openDevice() {
     Mixer& mixer = *mixer_;
     if (mixer.state != Mixer::State::Waiting) return;
     if (!startMixer()) {
-        std::cerr << "no audio device, so there is no sound: " << SDL_GetError() << '\n';
         mixer.state = Mixer::State::Failed;
         mixer.sounds.clear();
         mixer.heldSounds.clear();

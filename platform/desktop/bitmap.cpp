@@ -72,22 +72,12 @@ bool endsWith(std::istream& in, std::string_view ending) {
     ENTRY(IMG_Load)                                                                                                    \
     ENTRY(IMG_SavePNG)
 
-struct ImageLibrary {
-    IMAGE_ENTRIES(OMBRAX_ENTRY)
-};
+OMBRAX_ENTRY_TABLE(ImageLibrary, IMAGE_ENTRIES);
 
 // Null when SDL_image is missing, which is said once: then no picture can be read or written.
 const ImageLibrary* loadedImage() {
-    static const ImageLibrary* const loaded = []() -> const ImageLibrary* {
-        static ImageLibrary table;
-        if (const auto why = whyUnbound("libSDL2_image-2.0.so.0", table, OMBRAX_BIND_ALL(IMAGE_ENTRIES))) {
-            std::cerr << "no picture can be read: " << *why << '\n';
-            return nullptr;
-        }
-        table.IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        return &table;
-    }();
-    return loaded;
+    return openLate<ImageLibrary>("libSDL2_image-2.0.so.0", "no picture can be read", OMBRAX_BIND_ALL(IMAGE_ENTRIES),
+                                  [](const ImageLibrary& table) { table.IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
 } // namespace

@@ -47,23 +47,12 @@ constexpr std::size_t ROOMY_BODY_BYTES = std::size_t{1} << 20;
     ENTRY(curl_slist_append)                                                                                           \
     ENTRY(curl_slist_free_all)
 
-struct Curl {
-    CURL_ENTRIES(OMBRAX_ENTRY)
-};
+OMBRAX_ENTRY_TABLE(Curl, CURL_ENTRIES);
 
 // Null when libcurl is missing or cannot start, which is said once. Set up once for the rest of the process.
 const Curl* loadedCurl() {
-    static const Curl* const loaded = []() -> const Curl* {
-        static Curl table;
-        if (const auto why = whyUnbound("libcurl.so.4", table, OMBRAX_BIND_ALL(CURL_ENTRIES))) {
-            std::cerr << "playing offline: " << *why << '\n';
-            return nullptr;
-        }
-        if (table.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) return &table;
-        std::cerr << "playing offline: libcurl cannot start\n";
-        return nullptr;
-    }();
-    return loaded;
+    return openLate<Curl>("libcurl.so.4", "playing offline", OMBRAX_BIND_ALL(CURL_ENTRIES),
+                          [](const Curl& table) { return table.curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
 }
 
 // Of what exists only once libcurl is loaded.

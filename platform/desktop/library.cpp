@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <iostream>
+
 namespace platform {
 
 void* openLibrary(const char* file) {
@@ -15,6 +17,10 @@ void* symbolOf(void* library, const char* name) {
 std::string libraryError(const char* file) {
     const char* error = dlerror();
     return error ? error : std::string(file) + ": cannot be opened";
+}
+
+void sayMissing(const char* missing, const std::string& why) {
+    std::cerr << missing << ": " << why << '\n';
 }
 
 } // namespace platform

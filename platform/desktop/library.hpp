@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace platform {
 
@@ -32,6 +33,45 @@ template <class Table, class BindAll>
     return libraryError(file);
 }
 
+// Says on standard error what the game goes without, and why: `missing` and `why` on one line.
+void sayMissing(const char* missing, const std::string& why);
+
+// What readies a library once it is open: nothing.
+struct NothingToStart {
+    void operator()(const auto& /*table*/) const {}
+};
+
+// Why a library that is open cannot be used, from what `start(table)` gives: nothing, whether it started, or why not.
+template <class Start, class Table>
+[[nodiscard]] std::optional<std::string> whyNotStarted(const char* file, Start& start, Table& table) {
+    using Result = decltype(start(table));
+    if constexpr (std::is_void_v<Result>) {
+        start(table);
+        return std::nullopt;
+    } else if constexpr (std::is_same_v<Result, bool>) {
+        if (start(table)) return std::nullopt;
+        return std::string(file) + ": cannot start";
+    } else {
+        return start(table);
+    }
+}
+
+// A library opened at the first call and kept for the rest of the process, from any thread: `file` is opened, every
+// entry of its `Table` bound with `bindAll`, and then `start(table)` readies it. Null when the file is missing, lacks
+// an entry, or cannot start; that is said once, after `missing`.
+template <class Table, class BindAll, class Start = NothingToStart>
+[[nodiscard]] const Table* openLate(const char* file, const char* missing, BindAll bindAll, Start start = {}) {
+    static const Table* const opened = [&]() -> const Table* {
+        static Table table;
+        std::optional<std::string> why = whyUnbound(file, table, bindAll);
+        if (!why) why = whyNotStarted(file, start, table);
+        if (!why) return &table;
+        sayMissing(missing, *why);
+        return nullptr;
+    }();
+    return opened;
+}
+
 template <auto library, auto release>
 struct LibraryReleaser {
     void operator()(auto* object) const { (library().*release)(object); }
@@ -45,6 +85,10 @@ using LibraryOwned = std::unique_ptr<T, LibraryReleaser<library, release>>;
 
 // A table of entry points has a member for each function that `ENTRIES(ENTRY)` names, called as the function is.
 #define OMBRAX_ENTRY(name) decltype(&::name) name = nullptr;
+#define OMBRAX_ENTRY_TABLE(Table, ENTRIES)                                                                             \
+    struct Table {                                                                                                     \
+        ENTRIES(OMBRAX_ENTRY)                                                                                          \
+    }
 // False unless the library has every one: `true ENTRIES(OMBRAX_BIND_ENTRY)`, with `library` and `table` at hand.
 #define OMBRAX_BIND_ENTRY(name) &&::platform::bindEntry(library, table.name, #name)
 // What binds the entries that `ENTRIES` names, for `whyUnbound`.

@@ -27,25 +27,14 @@ namespace {
     ENTRY(TTF_GetFontKerningSizeGlyphs32)                                                                              \
     ENTRY(TTF_RenderGlyph32_Blended)
 
-struct TtfLibrary {
-    TTF_ENTRIES(OMBRAX_ENTRY)
-};
+OMBRAX_ENTRY_TABLE(TtfLibrary, TTF_ENTRIES);
 
 // Null when SDL_ttf is missing or cannot start, which is said once: then no typeface is sound. Loaded and started with
 // the first typeface, and never stopped: SDL_ttf counts its users without a lock, and the last to leave would take
 // every other thread's faces with it.
 const TtfLibrary* loadedTtf() {
-    static const TtfLibrary* const loaded = []() -> const TtfLibrary* {
-        static TtfLibrary table;
-        if (const auto why = whyUnbound("libSDL2_ttf-2.0.so.0", table, OMBRAX_BIND_ALL(TTF_ENTRIES))) {
-            std::cerr << "no text can be drawn: " << *why << '\n';
-            return nullptr;
-        }
-        if (table.TTF_Init() == 0) return &table;
-        std::cerr << "no text can be drawn: SDL_ttf cannot start\n";
-        return nullptr;
-    }();
-    return loaded;
+    return openLate<TtfLibrary>("libSDL2_ttf-2.0.so.0", "no text can be drawn", OMBRAX_BIND_ALL(TTF_ENTRIES),
+                                [](const TtfLibrary& table) { return table.TTF_Init() == 0; });
 }
 
 // Of what exists only once SDL_ttf is loaded.

@@ -76,7 +76,7 @@ TEST(WithoutLibraries, TheGameIsSilentAndSaysSoOnce) {
     }
     EXPECT_THAT(completions, ElementsAre(true));
     EXPECT_THAT(linesOf(testing::internal::GetCapturedStderr()),
-                ElementsAre(AllOf(StartsWith("no audio device, so there is no sound: "), HasSubstr("libSDL2_mixer"))));
+                ElementsAre(AllOf(StartsWith("no sound can be played: "), HasSubstr("libSDL2_mixer"))));
 }
 
 TEST(WithoutLibraries, NoPictureIsReadNorWrittenAndTheGameSaysSoOnce) {
