@@ -43,7 +43,10 @@ bool isInside(Box inner, Box outer) {
 // What the rasteriser fills as a rectangle: one of one colour, its texture laid on it evenly, with the same steps
 // along both pairs of sides.
 bool isPlainRectangle(const Quad& quad) {
-    const auto& [o, topRight, bottomLeft, bottomRight] = quad;
+    const Vertex& o = quad[0];
+    const Vertex& topRight = quad[1];
+    const Vertex& bottomLeft = quad[2];
+    const Vertex& bottomRight = quad[3];
     const auto isSameColour = [&o](const Vertex& v) { return v.r == o.r && v.g == o.g && v.b == o.b && v.a == o.a; };
     const bool isEven =
         topRight.u - o.u == bottomRight.u - bottomLeft.u && bottomLeft.u - o.u == bottomRight.u - topRight.u &&
@@ -54,7 +57,9 @@ bool isPlainRectangle(const Quad& quad) {
 
 // A rectangle cut to a box that it overlaps: the texture coordinates of the cut corners follow from its own.
 Quad cut(const Quad& quad, Box box) {
-    const auto& [o, topRight, bottomLeft, bottomRight] = quad;
+    const Vertex& o = quad[0];
+    const Vertex& topRight = quad[1];
+    const Vertex& bottomLeft = quad[2];
     const double width = double{topRight.x} - o.x;
     const double height = double{bottomLeft.y} - o.y;
     const double uAcross = (double{topRight.u} - o.u) / width, vAcross = (double{topRight.v} - o.v) / width;
