@@ -1,18 +1,15 @@
 // What the game and its tools decide alike before the application starts.
 #pragma once
 
-#include "config.hpp"
 #include "lib/util/setup.hpp"
 #include "platform/chrome.hpp"
-#include "platform/display.hpp"
 #include "platform/options.hpp"
 #include "services/replayserver.hpp"
+#include "viewport.hpp"
 
 #include <optional>
 
 namespace ombrax {
-
-inline constexpr platform::Viewport VIEWPORT{config::contentWidth, config::contentHeight};
 
 // In the first window their plain files already give a texel to each pixel, and they neither turn nor zoom for long.
 inline constexpr std::string_view HALF_SCALE_PICTURES[] = {"asset_ui/", "asset_gameui/", platform::chrome::PICTURES};

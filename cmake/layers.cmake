@@ -39,7 +39,7 @@ ombrax_layer(ombrax_headless
     USES ombrax_desktop PkgConfig::VORBIS)
 ombrax_layer(ombrax_services
     TREES services
-    USES ombrax_platform PkgConfig::HTTPLIB PkgConfig::SQLITE Threads::Threads)
+    USES ombrax_platform PkgConfig::MICROHTTPD PkgConfig::SQLITE Threads::Threads)
 
 # Modules that no screen reaches. They lie among the game's, so they claim their sources first; only tests and tools
 # link them.

@@ -40,7 +40,7 @@ add_dependencies(ombrax-monkey assets)
 add_executable(ombrax-bench-bare tools/bench/barewindow.cpp)
 target_link_libraries(ombrax-bench-bare PRIVATE PkgConfig::SDL_CORE)
 add_executable(ombrax-bench-game tools/bench/gamewindow.cpp)
-target_link_libraries(ombrax-bench-game PRIVATE ombrax_launch ombrax_desktop)
+target_link_libraries(ombrax-bench-game PRIVATE ombrax_launch ombrax_desktop PkgConfig::HTTPLIB)
 
 add_executable(ombrax-capture-mix tools/capture/main.cpp)
 target_link_libraries(ombrax-capture-mix PRIVATE ombrax_launch ombrax_desktop PkgConfig::SDL_MIXER)

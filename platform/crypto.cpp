@@ -29,6 +29,12 @@ std::string hmacSha1(std::string_view key, std::string_view message) {
     return digest;
 }
 
+std::string sha256(std::string_view message) {
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    SHA256(bytesOf(message), message.size(), bufferOf(digest));
+    return digest;
+}
+
 std::string randomBytes(std::size_t count) {
     std::string bytes(count, '\0');
     if (RAND_bytes(bufferOf(bytes), static_cast<int>(count)) != 1) throw std::runtime_error("no source of randomness");

@@ -8,6 +8,7 @@
 namespace platform {
 
 [[nodiscard]] std::string hmacSha1(std::string_view key, std::string_view message);
+[[nodiscard]] std::string sha256(std::string_view message);
 [[nodiscard]] std::string randomBytes(std::size_t count);
 
 [[nodiscard]] std::string base64(std::string_view bytes);

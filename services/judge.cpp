@@ -5,14 +5,16 @@
 namespace services {
 namespace {
 
-Reply busy() {
-    return refusal(BUSY, "too many uploads are waiting to be played back");
+Reply busy(std::string_view reason = "too many uploads are waiting to be played back") {
+    Reply reply = refusal(BUSY, reason);
+    reply.retryAfter = JudgePool::RETRY_SECONDS;
+    return reply;
 }
 
 } // namespace
 
-JudgePool::JudgePool(Judge judge, int workers, std::size_t mostWaiting)
-    : judge_(std::move(judge)), mostWaiting_(mostWaiting) {
+JudgePool::JudgePool(Judge judge, int workers, std::size_t mostWaiting, std::size_t share)
+    : judge_(std::move(judge)), mostWaiting_(mostWaiting), share_(share) {
     if (workers <= 0) workers = std::max(1, static_cast<int>(std::thread::hardware_concurrency() / 2));
     for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
 }
@@ -22,40 +24,57 @@ JudgePool::~JudgePool() {
     for (std::thread& worker : workers_) worker.join();
 }
 
-std::optional<Reply> JudgePool::judge(const Claim& claim) {
-    std::future<std::optional<Reply>> verdict;
+JudgePool::Outcome JudgePool::judge(const Claim& claim, const std::string& address) {
+    std::future<Outcome> verdict;
     {
         const std::lock_guard lock(mutex_);
-        if (isClosed_ || waiting_.size() >= mostWaiting_) return busy();
-        verdict = waiting_.emplace_back(Task{.claim = &claim}).verdict.get_future();
+        if (isClosed_ || waitingCount_ >= mostWaiting_) return {busy()};
+        std::deque<Task>& own = waiting_[address];
+        if (own.size() >= share_) return {busy("this address has as many uploads waiting to be played back as it may")};
+        if (own.empty()) turns_.push_back(address);
+        verdict = own.emplace_back(Task{.claim = &claim}).verdict.get_future();
+        ++waitingCount_;
     }
     wake_.notify_one();
     return verdict.get();
 }
 
 void JudgePool::close() {
-    std::deque<Task> turnedAway;
+    std::map<std::string, std::deque<Task>, std::less<>> turnedAway;
     {
         const std::lock_guard lock(mutex_);
         isClosed_ = true;
         turnedAway.swap(waiting_);
+        turns_.clear();
+        waitingCount_ = 0;
     }
     wake_.notify_all();
-    for (Task& task : turnedAway) task.verdict.set_value(busy());
+    for (auto& [address, tasks] : turnedAway) {
+        for (Task& task : tasks) task.verdict.set_value({busy()});
+    }
 }
 
 void JudgePool::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return !waiting_.empty() || isClosed_; });
-        if (waiting_.empty()) return;
-        Task task = std::move(waiting_.front());
-        waiting_.pop_front();
+        wake_.wait(lock, [this] { return !turns_.empty() || isClosed_; });
+        if (turns_.empty()) return;
+        const std::string address = std::move(turns_.front());
+        turns_.pop_front();
+        const auto own = waiting_.find(address);
+        Task task = std::move(own->second.front());
+        own->second.pop_front();
+        --waitingCount_;
+        if (own->second.empty()) {
+            waiting_.erase(own);
+        } else {
+            turns_.push_back(address);
+        }
         lock.unlock();
         try {
-            const std::optional<std::string> reason =
-                judge_ ? judge_(*task.claim) : std::optional<std::string>("this server takes no uploads");
-            task.verdict.set_value(reason ? std::optional(refusal(UNPLAYABLE, *reason)) : std::nullopt);
+            Verdict found = judge_ ? judge_(*task.claim) : Verdict{.refusal = "this server takes no uploads"};
+            task.verdict.set_value(found.refusal ? Outcome{refusal(UNPLAYABLE, *found.refusal)}
+                                                 : Outcome{.game = std::move(found.game)});
         } catch (...) {
             task.verdict.set_exception(std::current_exception());
         }

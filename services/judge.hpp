@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,21 +27,36 @@ struct Claim {
     std::string_view data;
 };
 
-// Empty when the replay is a game that plays as the claim says; else why not, in one line.
-using Judge = std::function<std::optional<std::string>(const Claim&)>;
+// What the judge finds of an upload.
+struct Verdict {
+    std::optional<std::string> refusal; // why it is no game that plays as the claim says, in one line
+    std::string game; // what plays in it, alike for every text of one game; empty: each upload is a game of its own
+};
+
+using Judge = std::function<Verdict(const Claim&)>;
 
 // Judges on a few threads of its own, so that an upload waits for one of them while every other request is answered at
-// once. Any thread may ask.
+// once. Each client address has a small share of the places, and the addresses are judged in turn, so that an upload
+// waits behind its own address's and behind one of each other's at most. Any thread may ask.
 class JudgePool {
 public:
+    // Uploads that one address may have waiting, unless told otherwise.
+    static constexpr std::size_t SHARE = 2;
+    // What a refusal for want of room tells the client to wait before it tries again.
+    static constexpr int RETRY_SECONDS = 5;
+
     // `workers` 0: half the cores.
-    JudgePool(Judge judge, int workers, std::size_t mostWaiting);
+    JudgePool(Judge judge, int workers, std::size_t mostWaiting, std::size_t share = SHARE);
     JudgePool(const JudgePool&) = delete;
     JudgePool& operator=(const JudgePool&) = delete;
     ~JudgePool();
 
-    // Empty when the claim holds; else the refusal to send. Waits for its turn and the verdict.
-    [[nodiscard]] std::optional<Reply> judge(const Claim& claim);
+    struct Outcome {
+        std::optional<Reply> refusal; // to send
+        std::string game;             // the verdict's, when the claim holds
+    };
+    // Waits for its turn and the verdict.
+    [[nodiscard]] Outcome judge(const Claim& claim, const std::string& address = {});
 
     // Those waiting are turned away from now on; those being judged finish.
     void close();
@@ -48,16 +64,19 @@ public:
 private:
     struct Task {
         const Claim* claim;
-        std::promise<std::optional<Reply>> verdict;
+        std::promise<Outcome> verdict;
     };
 
     void work();
 
     Judge judge_;
     std::size_t mostWaiting_;
+    std::size_t share_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<Task> waiting_;
+    std::map<std::string, std::deque<Task>, std::less<>> waiting_; // by address
+    std::deque<std::string> turns_;                                // the addresses that have some waiting, in turn
+    std::size_t waitingCount_ = 0;
     bool isClosed_ = false;
     std::vector<std::thread> workers_;
 };

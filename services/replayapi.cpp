@@ -7,8 +7,11 @@
 #include "platform/utf8.hpp"
 #include "services/judge.hpp"
 #include "services/replaystore.hpp"
+#include "services/uploadlimit.hpp"
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 namespace services {
 namespace {
@@ -84,7 +87,7 @@ std::string_view firstCharacters(std::string_view text, std::size_t count) {
 }
 
 // Any user id is taken: a player who got none yet, or got it from another server, may still upload.
-Reply save(ReplayStore& store, JudgePool& judges, Shelf shelf, const Fields& fields) {
+Reply save(const ReplayDesk& desk, Shelf shelf, const Fields& fields, const std::string& address) {
     const Claim claim{.revision = shelf.revision,
                       .name = fields.text("name", std::string::npos),
                       .score = fields.number("score", 0.0, MAX_SCORE),
@@ -97,17 +100,29 @@ Reply save(ReplayStore& store, JudgePool& judges, Shelf shelf, const Fields& fie
                   .data = claim.data};
     if (fields.has("gcid") && fields.text("gcid") != NO_FRIEND) upload.gcid = fields.text("gcid");
     if (upload.userId.empty()) return refusal(BAD_REQUEST, "the form has no user id");
-    if (std::optional<Reply> refused = judges.judge(claim)) return std::move(*refused);
-    const std::int64_t id = store.save(shelf, upload);
-    return jsonReply({{"result", "success"}, {"id", id}});
+    if (claim.score != std::floor(claim.score)) return refusal(BAD_REQUEST, "the form's score is no whole number");
+    if (const int wait = desk.uploads.take(address); wait > 0) {
+        Reply refused = refusal(TOO_MANY, "this address has made as many uploads as it may for now");
+        refused.retryAfter = wait;
+        return refused;
+    }
+    JudgePool::Outcome judged = desk.judges.judge(claim, address);
+    if (judged.refusal) {
+        if (judged.refusal->status == BUSY) desk.uploads.giveBack(address); // it never had its turn
+        return std::move(*judged.refusal);
+    }
+    upload.game = judged.game;
+    const Saved saved = desk.store.save(shelf, upload);
+    if (saved.isOthers) return refusal(CONFLICT, "this game is stored already, as another player's");
+    return jsonReply({{"result", "success"}, {"id", saved.id}});
 }
 
-Reply load(ReplayStore& store, JudgePool& /*judges*/, Shelf shelf, const Fields& fields) {
-    auto data = store.load(shelf, fields.number<std::int64_t>("id", 0, INT64_MAX));
+Reply load(const ReplayDesk& desk, Shelf shelf, const Fields& fields, const std::string& /*address*/) {
+    auto data = desk.store.load(shelf, fields.number<std::int64_t>("id", 0, INT64_MAX));
     return data ? Reply{.body = std::move(*data)} : refusal(NOT_FOUND);
 }
 
-Reply list(ReplayStore& store, JudgePool& /*judges*/, Shelf shelf, const Fields& fields) {
+Reply list(const ReplayDesk& desk, Shelf shelf, const Fields& fields, const std::string& /*address*/) {
     ListQuery query{.limit = fields.number("limit", 1, MAX_LIMIT),
                     .page = fields.number("page", 0, MAX_PAGE),
                     .byScore = fields.has("highscore") && fields.text("highscore") == "true",
@@ -118,7 +133,7 @@ Reply list(ReplayStore& store, JudgePool& /*judges*/, Shelf shelf, const Fields&
     if (query.gcids) std::erase(*query.gcids, NO_FRIEND);
 
     json entries = json::array();
-    for (const ListEntry& entry : store.list(shelf, query)) {
+    for (const ListEntry& entry : desk.store.list(shelf, query)) {
         entries.push_back({{"id", entry.id},
                            {"name", entry.name},
                            {"difficulty", entry.difficulty},
@@ -136,6 +151,7 @@ Reply refusal(int status) {
     case NOT_FOUND: return refusal(status, "nothing here has that name");
     case WRONG_METHOD: return refusal(status, "this address answers only POST");
     case TOO_LARGE: return refusal(status, "the request is larger than this server takes");
+    case TOO_MANY: return refusal(status, "too many requests from this address");
     case SERVER_FAULT: return refusal(status, "the server failed, and says why in its log");
     default: return refusal(status, "the request is refused");
     }
@@ -145,14 +161,14 @@ Reply refusal(int status, std::string_view reason) {
     return {.status = status, .body = platform::jsonText(json{{"result", "error"}, {"reason", reason}})};
 }
 
-Reply answerReplayRequest(ReplayStore& store, JudgePool& judges, bool isTest, std::string_view file,
-                          std::string_view form) {
+Reply answerReplayRequest(const ReplayDesk& desk, bool isTest, std::string_view file, std::string_view form,
+                          const std::string& address) {
     if (file == "getid.php") return jsonReply({{"id", platform::hexadecimal(platform::randomBytes(USER_ID_BYTES))}});
     const auto answer = file == "save.php" ? save : file == "load.php" ? load : file == "list.php" ? list : nullptr;
     if (!answer) return refusal(NOT_FOUND);
     try {
         const Fields fields(form);
-        return answer(store, judges, {.isTest = isTest, .revision = fields.text("revision")}, fields);
+        return answer(desk, {.isTest = isTest, .revision = fields.text("revision")}, fields, address);
     } catch (const BadField& fault) {
         return refusal(BAD_REQUEST, fault.reason);
     }

@@ -23,6 +23,7 @@ public:
         Judge judge;    // of every upload
         int judges = 0; // threads that judge uploads; 0: half the cores
         ConnectionLimits limits;
+        std::size_t uploadsWaiting = JudgePool::SHARE; // that one client address may have waiting for the judges
     };
 
     // Accepts connections when it returns. Throws std::runtime_error when it cannot listen.

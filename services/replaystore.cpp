@@ -31,6 +31,15 @@ constexpr const char* SCHEMA = R"(
     COMMIT;
 )";
 
+// A database made before games were known by what plays in them gains the column that holds it; its replays keep none.
+constexpr const char* KNOWING_GAMES = R"(
+    BEGIN;
+    ALTER TABLE replays ADD COLUMN game TEXT;
+    COMMIT;
+)";
+constexpr const char* GAMES_INDEX =
+    "CREATE UNIQUE INDEX IF NOT EXISTS replays_by_game ON replays (is_test, revision, game) WHERE game IS NOT NULL";
+
 void check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
     throw std::runtime_error(std::string("replay database: ") + sqlite3_errmsg(database));
@@ -86,6 +95,10 @@ sqlite3* ReplayStore::database() {
         check(opened, result);
         sqlite3_busy_timeout(opened, BUSY_MILLISECONDS);
         check(opened, sqlite3_exec(opened, SCHEMA, nullptr, nullptr, nullptr));
+        if (!Statement(opened, "SELECT 1 FROM pragma_table_info('replays') WHERE name = 'game'").nextRow()) {
+            check(opened, sqlite3_exec(opened, KNOWING_GAMES, nullptr, nullptr, nullptr));
+        }
+        check(opened, sqlite3_exec(opened, GAMES_INDEX, nullptr, nullptr, nullptr));
         database_ = std::move(owner);
     }
     return database_.get();
@@ -96,15 +109,22 @@ void ReplayStore::open() {
     database();
 }
 
-std::int64_t ReplayStore::save(Shelf shelf, const Upload& upload) {
-    constexpr const char* SQL = R"(
-        INSERT INTO replays (is_test, revision, user_id, gcid, name, difficulty, score, data)
-        VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8))";
+Saved ReplayStore::save(Shelf shelf, const Upload& upload) {
+    constexpr const char* FIND = "SELECT id, user_id FROM replays WHERE is_test = ?1 AND revision = ?2 AND game = ?3";
+    constexpr const char* INSERT = R"(
+        INSERT INTO replays (is_test, revision, user_id, gcid, name, difficulty, score, data, game)
+        VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9))";
     const std::lock_guard lock(mutex_);
-    Statement insert(database(), SQL, shelf.isTest, shelf.revision, upload.userId, upload.gcid, upload.name,
-                     upload.difficulty, upload.score, upload.data);
+    std::optional<std::string_view> game;
+    if (!upload.game.empty()) {
+        game = upload.game;
+        Statement find(database(), FIND, shelf.isTest, shelf.revision, upload.game);
+        if (find.nextRow()) return {.id = find.integer(0), .isOthers = find.text(1) != upload.userId};
+    }
+    Statement insert(database(), INSERT, shelf.isTest, shelf.revision, upload.userId, upload.gcid, upload.name,
+                     upload.difficulty, upload.score, upload.data, game);
     insert.nextRow();
-    return sqlite3_last_insert_rowid(database());
+    return {.id = sqlite3_last_insert_rowid(database())};
 }
 
 std::optional<std::string> ReplayStore::load(Shelf shelf, std::int64_t id) {

@@ -26,6 +26,13 @@ struct Upload {
     double score = 0;
     int difficulty = 0;
     std::string_view data;
+    std::string_view game; // what plays in it, as the judge tells it; empty: a game unlike any other
+};
+
+// Where an upload was stored.
+struct Saved {
+    std::int64_t id = 0;
+    bool isOthers = false; // the game was stored before, under another player's id, and the upload was not
 };
 
 struct ListQuery {
@@ -53,8 +60,9 @@ public:
     explicit ReplayStore(std::string file) : file_(std::move(file)) {}
 
     void open();
-    // The replay is on the disk when this returns its id.
-    std::int64_t save(Shelf shelf, const Upload& upload);
+    // The replay is on the disk when this returns its id. A game that is stored already is stored once: its id is
+    // returned, and the upload is left out.
+    Saved save(Shelf shelf, const Upload& upload);
     std::optional<std::string> load(Shelf shelf, std::int64_t id);
     std::vector<ListEntry> list(Shelf shelf, const ListQuery& query);
 

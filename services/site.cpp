@@ -7,6 +7,11 @@
 
 namespace services {
 
+bool Site::isSlow(const Request& request) {
+    const std::string_view path = request.target.substr(0, request.target.find('?'));
+    return request.method == "POST" && path.ends_with("/save.php");
+}
+
 Reply Site::answer(const Request& request) {
     if (request.body.size() > MAX_BODY_BYTES) return refusal(TOO_LARGE);
     const std::string_view path = request.target.substr(0, request.target.find('?'));
@@ -16,7 +21,8 @@ Reply Site::answer(const Request& request) {
         if (!path.starts_with(base)) continue;
         if (request.method != "POST") return refusal(WRONG_METHOD);
         try {
-            return answerReplayRequest(store_, judges_, base == TEST_PATH, path.substr(base.size()), request.body);
+            return answerReplayRequest({store_, judges_, uploads_}, base == TEST_PATH, path.substr(base.size()),
+                                       request.body, std::string(request.address));
         } catch (const std::runtime_error& error) {
             std::cerr << error.what() << '\n';
             return refusal(SERVER_FAULT);

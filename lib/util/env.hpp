@@ -44,7 +44,8 @@ public:
     [[nodiscard]] int stageTotal() const { return static_cast<int>(stageData.size()); }
     void setTrial(bool flag);
 
-    int r_seed = 1234;
+    static constexpr int default_seed = 1234;
+    int r_seed = default_seed;
     bool isHitVisible = false;
     bool isDebugFrame = false;
     bool isNoDeath = false;

@@ -136,13 +136,11 @@ bool keepLargeBlocksOutOfTheHeap() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
     mallopt(M_TRIM_THRESHOLD, 512 << 10); // not to give back and fetch again what each frame uses
-    mallopt(M_ARENA_MAX, 1);              // nor to keep a heap for each decoder, each of Mesa's threads and the mixer's
 #endif
     return true;
 }
 
-// As the program starts: the C library settles how many heaps it may keep as the ninth thread asks for one, and
-// Mesa starts its rasteriser's threads before the first picture is decoded.
+// As the program starts, before the first picture is decoded.
 [[maybe_unused]] const bool IS_HEAP_SET = keepLargeBlocksOutOfTheHeap();
 
 void returnFreedMemory() {

@@ -40,7 +40,7 @@ protected:
     }
 
     // The game is played on a stage of the test's own, which the server's judge would not know.
-    static std::optional<std::string> judge(const services::Claim& /*claim*/) { return std::nullopt; }
+    static services::Verdict judge(const services::Claim& /*claim*/) { return {}; }
 
     platform::TemporaryFolder folder;
     services::ReplayServer server{{.databaseFile = folder.path() + "/replays.db", .judge = judge}};

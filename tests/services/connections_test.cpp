@@ -176,7 +176,7 @@ TEST_F(Connections, EndWhenTooSlowTooIdleOrTooMany) {
     const Client idler(port, 1);
     std::this_thread::sleep_for(50ms); // both are let in
     const Client third(port, 1);
-    EXPECT_THAT(third.receive(), HasSubstr(R"({"result":"error","reason":"too many connections"})"));
+    EXPECT_EQ(third.receive(), "");
     EXPECT_TRUE(third.hasClosed());
 
     const auto start = Clock::now();
@@ -185,7 +185,7 @@ TEST_F(Connections, EndWhenTooSlowTooIdleOrTooMany) {
         trickler.send("X-Slow: x\r\n");
         std::this_thread::sleep_for(20ms);
     }
-    EXPECT_THAT(trickler.receive(), StartsWith("HTTP/1.1 400"));
+    EXPECT_EQ(trickler.receive(), "");
     EXPECT_TRUE(trickler.hasClosed());
     EXPECT_EQ(idler.receive(), "");
     EXPECT_TRUE(idler.hasClosed());
@@ -194,10 +194,45 @@ TEST_F(Connections, EndWhenTooSlowTooIdleOrTooMany) {
     std::vector<std::unique_ptr<Client>> others;
     for (std::uint32_t i = 0; i < 5; ++i) others.push_back(std::make_unique<Client>(port, 10 + i));
     std::this_thread::sleep_for(50ms);
-    const Client over(port, 20);
-    EXPECT_THAT(over.receive(), HasSubstr("503 Service Unavailable"));
+    const Client over(port, 20); // waits to be let in
+    over.send(LIST);
+    EXPECT_EQ(over.receive(200ms), "");
     for (const auto& other : others) other->send(LIST);
-    for (const auto& other : others) EXPECT_THAT(other->receive(), StartsWith("HTTP/1.1 200"));
+    for (const auto& other : others) EXPECT_THAT(other->receive(300ms), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Connections, AHeadPastItsBoundIsRefusedWhileOthersAreServed) {
+    const ReplayServer server(config);
+    const int port = portOf(server);
+    std::vector<std::unique_ptr<Client>> clients;
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        clients.push_back(std::make_unique<Client>(port, 1 + i));
+        clients.back()->send(LIST_HEAD);
+    }
+    const std::string line = "X-Endless: " + std::string(100, 'x') + "\r\n";
+    for (int i = 0; i < 200; ++i) {
+        for (const auto& client : clients) client->send(line);
+    }
+    for (const auto& client : clients) {
+        EXPECT_THAT(client->receive(), StartsWith("HTTP/1.1 431"));
+        EXPECT_TRUE(client->hasClosed());
+    }
+    const Client next(port, 9);
+    next.send(LIST);
+    EXPECT_THAT(next.receive(300ms), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Connections, PipelinedRequestsAreEachAnsweredInTurn) {
+    const ReplayServer server(config);
+    const Client client(portOf(server), 1);
+    const std::string other = LIST_HEAD + "Content-Length: 0\r\n\r\n";
+    client.send(LIST + other + LIST);
+    const std::string received = client.receive(500ms);
+    std::vector<std::string> statuses;
+    for (auto at = received.find("HTTP/1.1 "); at != std::string::npos; at = received.find("HTTP/1.1 ", at + 1)) {
+        statuses.push_back(received.substr(at + 9, 3));
+    }
+    EXPECT_EQ(statuses, (std::vector<std::string>{"200", "400", "200"}));
 }
 
 TEST_F(Connections, AKeptConnectionServesSeveralRequestsAndStopsWithTheServer) {

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <deque>
+#include <future>
 #include <random>
 #include <regex>
 
@@ -19,11 +21,14 @@ using testing::Not;
 const std::string LIST = "limit=50&page=0&revision=1.00";
 const std::string DATA = R"({"header":{"userName":"a&b+c"},"stage1":{"posx":["100N",12]}})";
 const std::string UPLOAD = "id=u&revision=1.00&name=n&score=5&difficulty=2&data=" + percentEncode(DATA);
+// The judge knows it as one game whoever sends it.
+const std::string ONE_GAME = R"({"header":{"userName":"one"}})";
 
 class ReplaySite : public testing::Test {
 protected:
-    Reply post(const std::string& file, const std::string& body, std::string_view base = Site::RELEASE_PATH) {
-        return site.answer({"POST", std::string(base) + file, body});
+    Reply post(const std::string& file, const std::string& body, std::string_view base = Site::RELEASE_PATH,
+               std::string_view address = "127.0.0.2") {
+        return site.answer({"POST", std::string(base) + file, body, address});
     }
     Reply get(std::string_view target) { return site.answer({"GET", target}); }
 
@@ -37,11 +42,12 @@ protected:
     }
 
     // Takes only the one game, and notes what it was told.
-    std::optional<std::string> judge(const Claim& claim) {
+    Verdict judge(const Claim& claim) {
         const std::lock_guard lock(mutex_);
         claimedNames.emplace_back(claim.name);
-        if (claim.data != DATA) return "not a game";
-        return std::nullopt;
+        if (claim.data == ONE_GAME) return {.game = "one game"};
+        if (claim.data != DATA) return {.refusal = "not a game"};
+        return {};
     }
 
     platform::TemporaryFolder folder;
@@ -57,7 +63,7 @@ TEST_F(ReplaySite, ListsEveryCategory) {
     upload("name=d&gcid=G2&score=500&difficulty=3");
     upload("name=e&gcid=G3&score=300&difficulty=1");
     upload("name=f&score=70&difficulty=4");
-    upload("name=g&score=100.5&difficulty=2");
+    upload("name=g&score=100&difficulty=2");
     upload("name=T&id=me&score=99999&revision=1.00-trial");
 
     const std::string newest = "&difficulty_range=5&";
@@ -102,6 +108,29 @@ TEST_F(ReplaySite, AnEntryLeadsToItsReplayAndHidesItsOwner) {
     EXPECT_EQ(post("load.php", "revision=1.00" + id, Site::TEST_PATH).status, 404);
 }
 
+TEST_F(ReplaySite, AGameIsStoredOnceAndOnlyForItsFirstPlayer) {
+    const auto send = [this](const std::string& player, const std::string& name) {
+        return post("save.php", "id=" + player + "&name=" + name + "&data=" + percentEncode(ONE_GAME) + '&' + UPLOAD);
+    };
+    const Reply first = send("me", "a");
+    ASSERT_EQ(first.status, 200);
+    EXPECT_EQ(send("me", "b").body, first.body); // a retry
+    const Reply thief = send("you", "Thief");
+    EXPECT_EQ(thief.status, 409);
+    EXPECT_EQ(json::parse(thief.body).at("result"), "error");
+    EXPECT_EQ(namesIn(LIST), "a");
+}
+
+TEST_F(ReplaySite, AnAddressMakesThirtyUploadsAnHourAndOthersStillUpload) {
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(post("save.php", UPLOAD, Site::RELEASE_PATH, "127.0.0.3").status, 200) << i;
+    const Reply refused = post("save.php", UPLOAD, Site::RELEASE_PATH, "127.0.0.3");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_GT(refused.retryAfter, 3500);
+    EXPECT_LE(refused.retryAfter, 3600);
+    EXPECT_EQ(post("save.php", UPLOAD, Site::RELEASE_PATH, "127.0.0.4").status, 200);
+    EXPECT_EQ(json::parse(post("list.php", LIST).body).size(), 31U);
+}
+
 TEST_F(ReplaySite, TheTestPathHasReplaysOfItsOwn) {
     ASSERT_EQ(post("save.php", UPLOAD, Site::TEST_PATH).status, 200);
     EXPECT_EQ(json::parse(post("list.php", LIST, Site::TEST_PATH).body).size(), 1U);
@@ -120,6 +149,7 @@ TEST_F(ReplaySite, RefusesBadRequestsAndStoresNothing) {
                                   "score=nan",
                                   "score=-1",
                                   "score=12x",
+                                  "score=100.5",
                                   "difficulty=6",
                                   "data={}",
                                   "data={\"header\":1}",
@@ -196,6 +226,48 @@ TEST_F(ReplaySite, ServesEverythingThatItsPagesNameAndNothingOutsideTheAssets) {
     }
     platform::writeFile(folder.path() + "/private.html", "private");
     EXPECT_EQ(get("/../../../../../../../../../.." + folder.path() + "/private.html").status, 404);
+}
+
+} // namespace
+} // namespace services
+
+namespace services {
+namespace {
+
+TEST(Judges, AnAddressWaitsBehindItselfAndNotBehindOthers) {
+    std::mutex mutex;
+    std::vector<std::string> judged;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    JudgePool pool(
+        [&](const Claim& claim) {
+            released.wait();
+            const std::lock_guard lock(mutex);
+            judged.emplace_back(claim.name);
+            return Verdict{};
+        },
+        1, 64);
+    std::deque<Claim> claims;
+    std::vector<std::future<JudgePool::Outcome>> outcomes;
+    const auto send = [&](std::string_view name, const std::string& address) {
+        const Claim& claim = claims.emplace_back(Claim{.name = name});
+        auto outcome = std::async(std::launch::async, [&pool, &claim, address] { return pool.judge(claim, address); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // in the order sent
+        return outcome;
+    };
+    for (const auto& [name, address] : {std::pair{"a1", "A"}, {"a2", "A"}, {"a3", "A"}}) {
+        outcomes.push_back(send(name, address));
+    }
+    std::future<JudgePool::Outcome> overShare = send("a4", "A");
+    ASSERT_EQ(overShare.wait_for(std::chrono::seconds(1)), std::future_status::ready);
+    const JudgePool::Outcome refused = overShare.get();
+    ASSERT_TRUE(refused.refusal);
+    EXPECT_EQ(refused.refusal->status, 503);
+    EXPECT_GT(refused.refusal->retryAfter, 0);
+    outcomes.push_back(send("b1", "B"));
+    release.set_value();
+    for (auto& outcome : outcomes) EXPECT_FALSE(outcome.get().refusal);
+    EXPECT_EQ(judged, (std::vector<std::string>{"a1", "a2", "b1", "a3"}));
 }
 
 } // namespace

@@ -209,11 +209,14 @@ void measureCrowds(const Plan& plan) {
     printAtMost("  5,000 bullets against 500, batches", many.build / few.build, "times", 11);
 }
 
-// The upload that the game would make of the recorded game.
+// The upload that the game would make of the recorded game, without what the pilot added beside it.
 struct Upload {
-    explicit Upload(const std::string& file) : data(platform::readFile(file).value_or("")) {
-        const auto header = nlohmann::json::parse(data, nullptr, false)["header"];
+    explicit Upload(const std::string& file) {
+        auto game = nlohmann::json::parse(platform::readFile(file).value_or(""), nullptr, false);
+        const auto header = game.is_object() ? game["header"] : nlohmann::json();
         if (!header.is_object()) throw std::runtime_error("cannot read a replay from " + file);
+        game.erase("proof");
+        data = game.dump();
         revision = header.value("revision", "");
         name = header.value("userName", "");
         score = header.value("score", 0.0);
@@ -238,20 +241,31 @@ struct Upload {
 };
 
 void measureUploads(const Plan& plan) {
-    const Upload upload(plan.replay);
+    // A game with the ships that its difficulty gives, as the judge takes no other.
+    const Upload upload(OMBRAX_SOURCE_DIR "/tests/replays/easy.json");
     const double start = now();
     for (int i = 0; i < plan.uploads; ++i) {
-        if (const auto refused = judgeUpload(upload.claim())) throw std::runtime_error("upload refused: " + *refused);
+        if (const auto refused = judgeUpload(upload.claim()).refusal) {
+            throw std::runtime_error("upload refused: " + *refused);
+        }
     }
     const double each = (now() - start) / plan.uploads;
     printAtMost("judging an upload of the recorded game, one core", each, "ms", 3000);
     print("verified uploads a second, one core", 1000 / each, "");
+    const double sevenStart = now(); // as many as the server's judges on a machine of fourteen cores
+    {
+        std::vector<std::jthread> judges;
+        for (int i = 0; i < 7; ++i) judges.emplace_back([&upload] { (void)judgeUpload(upload.claim()); });
+    }
+    print("seven uploads judged at once, until the last", now() - sevenStart, "ms");
 
     // Lists asked for one after another while the server plays back 16 whole games sent at once.
     const platform::TemporaryFolder folder;
     // All come from one address, which would otherwise hold only a few connections at once.
-    const services::ReplayServer server(
-        {.databaseFile = folder.path() + "/replays.db", .judge = judgeUpload, .limits = {.perAddress = 32}});
+    const services::ReplayServer server({.databaseFile = folder.path() + "/replays.db",
+                                         .judge = judgeUpload,
+                                         .limits = {.perAddress = 32},
+                                         .uploadsWaiting = 16});
     const std::string base = server.origin() + "/ombrax_replay/";
     const auto post = [&base](const std::string& file, std::string body) {
         platform::CurlHttp http;

@@ -37,6 +37,8 @@ void Replay::initialize() {
     datas_ = {.header = {env.revision, static_cast<double>(env.r_seed), env.difficulty, status_.myship_remain_max}};
     json_datas_.clear();
     stage_ = nullptr;
+    reading_.clear();
+    stageReading_ = nullptr;
 }
 
 void Replay::initializeStage(int stage_id) {
@@ -64,25 +66,34 @@ bool Replay::loadStage(int stage_id) {
     const auto found = datas_.stages.find(stage_id);
     stage_ = found == datas_.stages.end() ? nullptr : &found->second;
     checksRead_ = 0;
+    stageReading_ = &(reading_[stage_id] = {});
     return stage_ != nullptr;
 }
 
 FrameInput Replay::input(int frame) const {
     const auto index = static_cast<std::size_t>(frame - 1);
+    if (stageReading_ != nullptr) stageReading_->frames = std::max(stageReading_->frames, index + 1);
     return stage_ != nullptr && index < stage_->inputs.size() ? stage_->inputs[index] : FrameInput{};
 }
 
 int Replay::getSavedRandomNumber() {
     const std::size_t index = checksRead_++;
+    if (stageReading_ != nullptr) stageReading_->checks = checksRead_;
     return stage_ != nullptr && index < stage_->randomcheck.size() ? stage_->randomcheck[index] : NO_NUMBER;
 }
 
 bool Replay::read(std::string text) {
     std::optional<ReplayRecord> record = readReplayText(text);
-    if (!record || toolkit_.env.isGame) return false;
-    datas_ = std::move(*record);
+    return record && take(std::move(*record), std::move(text));
+}
+
+bool Replay::take(ReplayRecord record, std::string text) {
+    if (toolkit_.env.isGame) return false;
+    datas_ = std::move(record);
     json_datas_ = std::move(text);
     stage_ = nullptr;
+    reading_.clear();
+    stageReading_ = nullptr;
     load();
     return true;
 }

@@ -44,8 +44,17 @@ public:
     [[nodiscard]] FrameInput input(int frame) const;
     int getSavedRandomNumber();
 
+    // How far playback has read each stage that it loaded.
+    struct Reading {
+        std::size_t frames = 0; // the last frame asked for
+        std::size_t checks = 0; // random checks drawn
+    };
+    [[nodiscard]] const std::map<int, Reading>& reading() const { return reading_; }
+
     // Takes the text as the held replay. If it is refused, or a game is shown, the held one stays.
     bool read(std::string text);
+    // The same with the record already read from the text.
+    bool take(ReplayRecord record, std::string text);
 
     void inquireUpload();
     // Both send API_SUCCESS when they succeed, and show an alert when they fail.
@@ -69,6 +78,8 @@ private:
     std::string json_datas_;
     ReplayRecord::Stage* stage_ = nullptr;
     std::size_t checksRead_ = 0;
+    std::map<int, Reading> reading_;
+    Reading* stageReading_ = nullptr;
     Handle inquiry_;
     Handle request_;
 };

@@ -66,8 +66,8 @@ std::optional<int> readWhole(double number, int min, int max) {
 class Reader final : public platform::JsonHandler {
 public:
     // Without the sizes that a first reading counted, it only checks the text and counts.
-    Reader(ReplayRecord& record, const std::map<int, std::size_t>* sizes)
-        : record_(record), sizes_(sizes), isFilling_(sizes != nullptr) {}
+    Reader(ReplayRecord& record, const std::map<int, std::size_t>* sizes, bool isStrict)
+        : record_(record), sizes_(sizes), isFilling_(sizes != nullptr), isStrict_(isStrict) {}
 
     // Whether the text was whole and the record is one that a game could have written.
     [[nodiscard]] bool isComplete() const {
@@ -103,17 +103,18 @@ public:
             }
         } else if (place_ == Place::Header) {
             field_ = name;
-            const bool isRead = name == "difficulty" || name == "remain" || name == "revision" || name == "seed" ||
-                                name == "score" || name == "userName";
-            return !isRead || headerFields_.insert(name).second;
+            const bool isRead = std::ranges::find(HEADER_KEYS, name) != std::end(HEADER_KEYS);
+            if (!isRead) return !isStrict_;
+            return headerFields_.insert(name).second;
         } else if (place_ == Place::Stage) {
             for (std::size_t i = 0; i < LISTS.size(); ++i) {
                 if (name != LISTS[i]) continue;
                 list_ = static_cast<List>(i);
                 return claim(seenLists_[i], Place::List);
             }
+            return !isStrict_ || std::ranges::find(STAGE_KEYS, name) != std::end(STAGE_KEYS);
         }
-        return true;
+        return !isStrict_;
     }
 
 private:
@@ -150,7 +151,7 @@ private:
             place_ = next_;
             enterStage();
             return true;
-        case Place::Header: return field_ != "difficulty" && field_ != "remain" && skip();
+        case Place::Header: return !isStrict_ && field_ != "difficulty" && field_ != "remain" && skip();
         case Place::Stage:
             if (next_ == Place::Skipped) return skip();
             if (isObject) return false;
@@ -208,6 +209,8 @@ private:
                 header.remain = *whole;
             }
         } // The rest does not affect playback.
+        const bool isText = field_ == "revision" || field_ == "userName";
+        if (isStrict_ && (isText ? value.text == nullptr : !value.number)) return false;
         if (value.text && field_ == "revision") header.revision = *value.text;
         if (value.text && field_ == "userName") header.userName = *value.text;
         if (value.number && field_ == "seed") header.seed = *value.number;
@@ -248,6 +251,7 @@ private:
     ReplayRecord& record_;
     const std::map<int, std::size_t>* sizes_;
     bool isFilling_;
+    bool isStrict_;
     std::map<int, std::size_t> frames_;
     Place place_ = Place::Before;
     Place next_ = Place::Skipped; // for the value after the last key
@@ -288,12 +292,12 @@ std::string writeReplayText(const ReplayRecord& record) {
     return platform::jsonText(text);
 }
 
-std::optional<ReplayRecord> readReplayText(std::string_view text) {
+std::optional<ReplayRecord> readReplayText(std::string_view text, bool isStrict) {
     ReplayRecord counted;
-    Reader counting(counted, nullptr);
+    Reader counting(counted, nullptr, isStrict);
     if (!platform::streamJson(text, counting, MAX_HEADER_BYTES) || !counting.isComplete()) return {};
     ReplayRecord record;
-    Reader filling(record, &counting.frames());
+    Reader filling(record, &counting.frames(), isStrict);
     if (!platform::streamJson(text, filling, MAX_HEADER_BYTES) || !filling.isComplete()) return {};
     return std::optional<ReplayRecord>(std::move(record));
 }

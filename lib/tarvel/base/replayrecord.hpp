@@ -59,8 +59,13 @@ inline constexpr std::size_t MAX_HEADER_BYTES = std::size_t{64} << 10;
 inline constexpr std::size_t MAX_REPLAY_TEXT_BYTES =
     FRAMES_IN_A_DAY * (4 + 4) + FRAMES_IN_A_DAY / 2 * (5 + 6) + FRAMES_IN_A_DAY / 300 * 6 + MAX_HEADER_BYTES;
 
+// Every key that the game's writer writes, in the header and in a stage.
+inline constexpr std::string_view HEADER_KEYS[] = {"revision", "seed", "difficulty", "remain", "score", "userName"};
+inline constexpr std::string_view STAGE_KEYS[] = {"posx", "posy", "button1", "shoot", "randomcheck"};
+
 [[nodiscard]] std::string writeReplayText(const ReplayRecord& record);
-// Empty for a text that no game could have written. Unknown keys are ignored.
-[[nodiscard]] std::optional<ReplayRecord> readReplayText(std::string_view text);
+// Empty for a text that no game could have written. Unknown keys are ignored, unless the reading is strict: then a key
+// that the writer never writes, or a header value of another type than it writes, makes it no replay.
+[[nodiscard]] std::optional<ReplayRecord> readReplayText(std::string_view text, bool isStrict = false);
 
 } // namespace ombrax

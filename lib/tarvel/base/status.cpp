@@ -40,7 +40,7 @@ void Status::initialize(std::optional<int> recordedRemain) {
     current_gunbit = GunbitColor::BLUE;
     setSpeed(3);
     offBoost();
-    myship_remain_max = recordedRemain.value_or(toolkit_.env.isGamePlay && difficulty == Difficulty::EASY ? 5 : 2);
+    myship_remain_max = recordedRemain.value_or(toolkit_.env.isGamePlay ? reserveAtStart(difficulty) : 2);
     myship_remain = myship_remain_max;
 }
 

@@ -100,6 +100,8 @@ public:
     Status(const Toolkit& toolkit, Gamefication& gamefication) : toolkit_(toolkit), gamefication_(gamefication) {}
 
     void setupDefault() { static_cast<StatusFields&>(*this) = {}; }
+    // The ships in reserve at a game's start.
+    [[nodiscard]] static int reserveAtStart(Difficulty difficulty) { return difficulty == Difficulty::EASY ? 5 : 2; }
     // `recordedRemain` is the replay's count of ships in reserve, in playback.
     void initialize(std::optional<int> recordedRemain);
     void initializeStage(Difficulty level, int id);
