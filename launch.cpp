@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <iostream>
 
 namespace ombrax {
@@ -81,6 +82,7 @@ Launch::~Launch() {
 
 void Launch::serve() {
     if (!waiting_) return;
+    const std::string store = std::filesystem::path(waiting_->databaseFile).filename();
     try {
         server_.emplace(*std::exchange(waiting_, std::nullopt));
         setup_.settings["server"] = server_->origin();
@@ -88,6 +90,15 @@ void Launch::serve() {
         std::cerr << WITHOUT_SERVER << error.what() << '\n';
     }
     if (keptPort_ >= 0) close(std::exchange(keptPort_, -1));
+    // At once, so that a damaged store is mended before the player can need it, and the player hears of it.
+    try {
+        if (!server_) return;
+        if (const auto aside = server_->openDatabase()) {
+            storeSetAside_ = {.name = store, .keptAs = std::filesystem::path(*aside).filename()};
+        }
+    } catch (const std::runtime_error& error) {
+        std::cerr << error.what() << '\n';
+    }
 }
 
 } // namespace ombrax

@@ -4,6 +4,7 @@
 #include "lib/util/setup.hpp"
 #include "platform/chrome.hpp"
 #include "platform/options.hpp"
+#include "platform/storage.hpp"
 #include "services/replayserver.hpp"
 #include "viewport.hpp"
 
@@ -28,8 +29,10 @@ public:
     Launch(const Launch&) = delete;
     Launch& operator=(const Launch&) = delete;
 
-    // Starts the server of its own on the port that was kept for it, unless it has been started.
+    // Starts the server of its own on the port that was kept for it, unless it has been started, and opens its store.
     void serve();
+    // The store of its own, when it was found damaged and set aside as it opened, for the player to be told.
+    [[nodiscard]] const std::optional<platform::Unreadable>& storeSetAside() const { return storeSetAside_; }
 
     [[nodiscard]] const Setup& setup() const { return setup_; }
 
@@ -37,6 +40,7 @@ private:
     std::optional<services::ReplayServer::Config> waiting_;
     int keptPort_ = -1; // a socket bound to the port, so that no other program takes it meanwhile
     std::optional<services::ReplayServer> server_;
+    std::optional<platform::Unreadable> storeSetAside_;
     Setup setup_;
 };
 

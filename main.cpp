@@ -30,7 +30,12 @@ void play(const platform::Options& options) {
                                                  .dataFolder = options.dataFolder,
                                                  .playerName = launch.setup().setting("userName"),
                                                  .halfScalePictures = ombrax::HALF_SCALE_PICTURES,
-                                                 .afterFirstFrame = [&launch] { launch.serve(); }});
+                                                 .afterFirstFrame = [&launch, &desktop] {
+                                                     launch.serve();
+                                                     if (const auto& aside = launch.storeSetAside()) {
+                                                         desktop.platform().storage.tellUnreadable(*aside);
+                                                     }
+                                                 }});
     ombrax::App app(desktop.platform(), launch.setup());
 
     ombrax::StandIns standIns(app);

@@ -11,6 +11,7 @@
 #include "platform/storage.hpp"
 
 #include <ctime>
+#include <span>
 
 namespace ombrax {
 namespace {
@@ -99,6 +100,23 @@ void App::tellThatSavesFail() {
                                 {"OK"}});
 }
 
+// Each file once, when a screen is up and no game is being played.
+void App::tellWhatCannotBeRead() {
+    const std::vector<platform::Unreadable>& files = platform.storage.unreadable();
+    if (files.size() == unreadableTold_ || env.isGamePlay || !switcher.current() || switcher.isCurtainShown()) return;
+    std::string message = "In " + platform.storage.place() + ":";
+    const auto untold = std::span(files).subspan(std::exchange(unreadableTold_, files.size()));
+    for (const platform::Unreadable& file : untold) {
+        logger_.error("cannot read ", file.name, file.keptAs.empty() ? ": " + file.why : ", kept as " + file.keptAs);
+        message += file.keptAs.empty() ? "\n" + file.name + " cannot be read (" + file.why + "); it is left as it is."
+                                       : "\n" + file.name + " is damaged; it is kept beside as " + file.keptAs + ".";
+    }
+    platform.dialogs.showAlert(
+        {"Saved Data Cannot Be Read",
+         message + (untold.size() == 1 ? "\nThe game goes on without it." : "\nThe game goes on without them."),
+         {"OK"}});
+}
+
 void App::getUserID() {
     logger_.warn("getUserID");
     const platform::HttpRequest request{.url = env.server + "getid.php",
@@ -118,6 +136,7 @@ void App::getUserID() {
 void App::startScreens() {
     switcher.change(env.startContent, ContentManager::BLACK_AT_ONCE);
     onSystemEvent_ = platform.system.onSystemEvent.listen([this](platform::SystemEvent event) { relay(event); });
+    watchingReads_ = platform.scheduler.enterFrame.listen([this] { tellWhatCannotBeRead(); });
 }
 
 void App::relay(platform::SystemEvent event) {

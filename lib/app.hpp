@@ -44,6 +44,7 @@ private:
     void showMeter();
     void watchSaves();
     void tellThatSavesFail();
+    void tellWhatCannotBeRead();
     void getUserID();
     void startScreens();
     void relay(platform::SystemEvent event);
@@ -57,6 +58,8 @@ private:
     Handle quitAlert_;
     Handle saveFailure_;
     Handle noticeWaiting_;
+    Handle watchingReads_;
+    std::size_t unreadableTold_ = 0;
 };
 
 } // namespace ombrax

@@ -25,8 +25,8 @@ ReplayServer::ReplayServer(const Config& config) : listener_(std::make_unique<Li
 
 ReplayServer::~ReplayServer() = default;
 
-void ReplayServer::openDatabase() {
-    listener_->site.store().open();
+std::optional<std::string> ReplayServer::openDatabase() {
+    return listener_->site.store().open();
 }
 
 } // namespace services

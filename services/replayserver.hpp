@@ -5,6 +5,7 @@
 #include "services/judge.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace services {
@@ -30,8 +31,9 @@ public:
     explicit ReplayServer(const Config& config);
     ~ReplayServer();
 
-    // Opens the database now instead of at the first request. Throws std::runtime_error when it cannot.
-    void openDatabase();
+    // Opens the database now instead of at the first request. Throws std::runtime_error when it cannot. A damaged one
+    // is set aside and a new one begun, as `ReplayStore::open` does; the name that it was given is returned.
+    std::optional<std::string> openDatabase();
 
     // As "http://127.0.0.1:40123", without a closing slash.
     [[nodiscard]] const std::string& origin() const { return origin_; }

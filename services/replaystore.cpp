@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
 #include <stdexcept>
 
 namespace services {
@@ -85,28 +88,90 @@ private:
     std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement_{nullptr, sqlite3_finalize};
 };
 
+// What SQLite says of a file that is not a sound database. Others, such as a locked, unreadable or full one, are not
+// the file's fault.
+struct Damage : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void checkFile(sqlite3* database, int result) {
+    const int primary = result & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+        throw Damage(std::string("replay database: ") + sqlite3_errmsg(database));
+    }
+    check(database, result);
+}
+
+// Reads every page's structure, but not the indexes against their table: quick enough for every start.
+void checkSoundness(sqlite3* database) {
+    sqlite3_stmt* prepared = nullptr;
+    checkFile(database, sqlite3_prepare_v2(database, "PRAGMA quick_check(1)", -1, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, sqlite3_finalize);
+    const int result = sqlite3_step(statement.get());
+    checkFile(database, result);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+    if (result != SQLITE_ROW || verdict == nullptr || std::string_view(verdict) != "ok") {
+        throw Damage("replay database: " + std::string(verdict ? verdict : "no verdict"));
+    }
+}
+
+std::shared_ptr<sqlite3> openSound(const std::string& file) {
+    if (std::error_code ignored; std::filesystem::is_directory(file, ignored)) {
+        throw Damage("replay database: " + file + " is a folder");
+    }
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    std::shared_ptr<sqlite3> owner(opened, sqlite3_close);
+    check(opened, result);
+    sqlite3_busy_timeout(opened, BUSY_MILLISECONDS);
+    checkSoundness(opened);
+    checkFile(opened, sqlite3_exec(opened, SCHEMA, nullptr, nullptr, nullptr));
+    if (!Statement(opened, "SELECT 1 FROM pragma_table_info('replays') WHERE name = 'game'").nextRow()) {
+        check(opened, sqlite3_exec(opened, KNOWING_GAMES, nullptr, nullptr, nullptr));
+    }
+    check(opened, sqlite3_exec(opened, GAMES_INDEX, nullptr, nullptr, nullptr));
+    return owner;
+}
+
+// SQLite keeps a journal beside the file under these names; an interrupted one belongs to the file it was written for.
+constexpr std::string_view COMPANIONS[] = {"", "-journal", "-wal", "-shm"};
+
+// Moves the file and its journal to "FILE.broken-N" with the first N that none of them has. Returns that name.
+std::string setAside(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::string aside;
+    for (int number = 1;; ++number) {
+        aside = file + ".broken-" + std::to_string(number);
+        const auto isTaken = [&](std::string_view suffix) { return fs::exists(aside + std::string(suffix), error); };
+        if (std::ranges::none_of(COMPANIONS, isTaken)) break;
+    }
+    for (const std::string_view suffix : COMPANIONS) {
+        const std::string from = file + std::string(suffix);
+        if (suffix.empty() || fs::exists(from, error)) fs::rename(from, aside + std::string(suffix), error);
+        if (error) throw std::runtime_error("replay database: cannot set " + from + " aside: " + error.message());
+    }
+    return aside;
+}
+
 } // namespace
 
 sqlite3* ReplayStore::database() {
-    if (!database_) {
-        sqlite3* opened = nullptr;
-        const int result = sqlite3_open(file_.c_str(), &opened);
-        std::shared_ptr<sqlite3> owner(opened, sqlite3_close);
-        check(opened, result);
-        sqlite3_busy_timeout(opened, BUSY_MILLISECONDS);
-        check(opened, sqlite3_exec(opened, SCHEMA, nullptr, nullptr, nullptr));
-        if (!Statement(opened, "SELECT 1 FROM pragma_table_info('replays') WHERE name = 'game'").nextRow()) {
-            check(opened, sqlite3_exec(opened, KNOWING_GAMES, nullptr, nullptr, nullptr));
-        }
-        check(opened, sqlite3_exec(opened, GAMES_INDEX, nullptr, nullptr, nullptr));
-        database_ = std::move(owner);
+    if (database_) return database_.get();
+    try {
+        database_ = openSound(file_);
+    } catch (const Damage& damage) {
+        setAside_ = setAside(file_);
+        std::cerr << damage.what() << "; it is kept as " << *setAside_ << ", and a new one is begun\n";
+        database_ = openSound(file_);
     }
     return database_.get();
 }
 
-void ReplayStore::open() {
+std::optional<std::string> ReplayStore::open() {
     const std::lock_guard lock(mutex_);
     database();
+    return setAside_;
 }
 
 Saved ReplayStore::save(Shelf shelf, const Upload& upload) {

@@ -59,7 +59,9 @@ public:
     // The file is not touched until it is needed.
     explicit ReplayStore(std::string file) : file_(std::move(file)) {}
 
-    void open();
+    // Opens it now instead of at the first need. A file that SQLite finds damaged, or a folder in its place, is set
+    // aside with its journal as "FILE.broken-N", and a new store begun; the name that it was given is returned.
+    std::optional<std::string> open();
     // The replay is on the disk when this returns its id. A game that is stored already is stored once: its id is
     // returned, and the upload is left out.
     Saved save(Shelf shelf, const Upload& upload);
@@ -72,6 +74,7 @@ private:
     std::string file_;
     std::mutex mutex_;
     std::shared_ptr<sqlite3> database_;
+    std::optional<std::string> setAside_;
 };
 
 } // namespace services

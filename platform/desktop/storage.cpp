@@ -5,6 +5,10 @@
 #include "platform/jsonread.hpp"
 #include "platform/jsontext.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 
@@ -17,14 +21,26 @@ using nlohmann::json;
 constexpr JsonBounds BOX_BOUNDS{.maxBytes = std::size_t{8} << 20, .maxValues = 500'000};
 constexpr std::string_view PROBE = ".write-test";
 
-void setAside(const std::string& file) {
-    std::error_code error;
+// The name it was given; empty when it could not be renamed, and then `error` says why.
+std::string setAside(const std::string& file, std::error_code& error) {
     std::string aside;
     int number = 0;
     do aside = file + ".broken-" + std::to_string(++number);
     while (std::filesystem::exists(aside, error));
     std::filesystem::rename(file, aside, error);
-    std::cerr << "cannot read " << file << (error ? "" : "; it is kept as " + aside) << '\n';
+    return error ? "" : aside;
+}
+
+// What keeps the file from being opened for reading; none when it opens.
+std::error_code openingError(const std::string& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0) return {errno, std::generic_category()};
+    ::close(descriptor);
+    return {};
+}
+
+std::string nameIn(const std::string& path) {
+    return std::filesystem::path(path).filename();
 }
 
 } // namespace
@@ -33,9 +49,25 @@ json FileStorage::load(std::string_view box) {
     const std::string file = fileOf(box);
     if (swept_.emplace(box).second) deleteDrafts(file);
     if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return json::object();
+    // Perhaps another user's: it is not this game's to judge, nor to replace.
+    if (const std::error_code error = openingError(file)) {
+        std::cerr << "cannot open " << file << ": " << error.message() << "; it is left as it is\n";
+        leftAlone_.emplace(box);
+        tellUnreadable({.name = nameOf(box), .why = error.message()});
+        return json::object();
+    }
     json contents = readJson(readFile(file, BOX_BOUNDS.maxBytes).value_or(""), BOX_BOUNDS);
     if (contents.is_object()) return contents;
-    setAside(file);
+    std::error_code error;
+    const std::string aside = setAside(file, error);
+    if (aside.empty()) {
+        std::cerr << "cannot read " << file << ", nor set it aside: " << error.message() << '\n';
+        leftAlone_.emplace(box);
+        tellUnreadable({.name = nameOf(box), .why = "it is damaged, and cannot be renamed: " + error.message()});
+    } else {
+        std::cerr << "cannot read " << file << "; it is kept as " << aside << '\n';
+        tellUnreadable({.name = nameOf(box), .keptAs = nameIn(aside)});
+    }
     return json::object();
 }
 
@@ -58,8 +90,12 @@ bool FileStorage::store(std::string_view box, const json& contents) {
     return false;
 }
 
+std::string FileStorage::nameOf(std::string_view box) const {
+    return percentEncode(box) + ".json";
+}
+
 std::string FileStorage::fileOf(std::string_view box) const {
-    return folder_ + '/' + percentEncode(box) + ".json";
+    return folder_ + '/' + nameOf(box);
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <deque>
+#include <filesystem>
 #include <future>
 #include <random>
 #include <regex>
@@ -202,12 +203,24 @@ TEST_F(ReplaySite, MangledRequestsNeverFaultIt) {
     }
 }
 
-TEST_F(ReplaySite, ABrokenDatabaseIsAServerFaultAndIsLeftAlone) {
+TEST_F(ReplaySite, ABrokenDatabaseIsSetAsideWholeAndAFreshOneServes) {
     const std::string rubbish(4096, 'x');
     platform::writeFile(folder.path() + "/replays.db", rubbish);
-    EXPECT_EQ(post("save.php", UPLOAD).status, 500);
+    EXPECT_EQ(post("save.php", UPLOAD).status, 200);
     EXPECT_EQ(get("/howto/").status, 200);
-    EXPECT_EQ(platform::readFile(folder.path() + "/replays.db"), rubbish);
+    EXPECT_EQ(platform::readFile(folder.path() + "/replays.db.broken-1"), rubbish);
+}
+
+TEST_F(ReplaySite, ASoundDatabaseThatCannotBeWrittenIsNotSetAside) {
+    upload("");
+    const std::string file = folder.path() + "/replays.db";
+    // Not the file's fault: SQLite cannot make its journal where a folder stands.
+    std::filesystem::create_directory(file + "-journal");
+    ReplayStore reopened(file);
+    EXPECT_THROW(reopened.save({.revision = "1.00"}, {.userId = "u", .name = "m", .data = DATA}), std::runtime_error);
+    std::filesystem::remove(file + "-journal");
+    EXPECT_FALSE(std::filesystem::exists(file + ".broken-1"));
+    EXPECT_EQ(namesIn(LIST), "n");
 }
 
 TEST_F(ReplaySite, ThePreviewEscapesItsText) {
