@@ -1,9 +1,15 @@
 #include "platform/device.hpp"
 
+#include "platform/ascii.hpp"
 #include "platform/crypto.hpp"
+#include "platform/files.hpp"
 #include "platform/storage.hpp"
 
 #include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <optional>
 
 namespace platform {
 
@@ -39,14 +45,30 @@ DeviceInfo deviceProfile(Device device, std::string deviceID) {
     return info;
 }
 
-std::string stableDeviceID(Storage& storage) {
+namespace {
+
+// The machine's own id is not to be shown, so it is only the key of a digest: one that lasts while the system is
+// installed, and differs between users of one machine.
+std::optional<std::string> lastingID(std::span<const std::string> machineIDFiles) {
+    for (const std::string& file : machineIDFiles) {
+        const auto machine = readFile(file, 256);
+        if (!machine || trimmed(*machine).empty()) continue;
+        const std::string user = "ombrax device of user " + std::to_string(::getuid());
+        return hexadecimal(hmacSha1(trimmed(*machine), user)).substr(0, 32);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string stableDeviceID(Storage& storage, std::span<const std::string> machineIDFiles) {
     constexpr std::string_view BOX = "device";
     nlohmann::json box = storage.load(BOX);
-    if (!box["id"].is_string()) {
-        box["id"] = hexadecimal(randomBytes(16));
-        storage.save(BOX, box);
-    }
-    return box["id"];
+    if (box["id"].is_string()) return box["id"];
+    box["id"] = hexadecimal(randomBytes(16));
+    if (storage.save(BOX, box)) return box["id"];
+    // A new one at every start would give the player a new name at every start.
+    return lastingID(machineIDFiles).value_or(box["id"]);
 }
 
 } // namespace platform

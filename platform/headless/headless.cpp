@@ -27,6 +27,8 @@ Headless::Headless(Viewport viewport, const HeadlessOptions& options)
                 ads_,
                 nullptr} {
     if (hasGameNetwork(options.device)) platform_.gameNetwork = &gameNetwork_;
+    // As on the desktop, where the files outlast the run.
+    if (fileStorage_) system.deviceInfo.deviceID = stableDeviceID(*fileStorage_);
 }
 
 Headless::~Headless() = default;
