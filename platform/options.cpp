@@ -1,5 +1,6 @@
 #include "platform/options.hpp"
 
+#include "platform/ascii.hpp"
 #include "platform/files.hpp"
 #include "platform/http.hpp"
 #include "platform/jsonread.hpp"
@@ -47,6 +48,37 @@ Settings readSettings(const std::string& file, std::span<const KnownSetting> kno
     return settings;
 }
 
+bool isNameCharacter(char c) {
+    return isAlphanumeric(c) || c == '-' || c == '.' || c == '_';
+}
+
+// Of an IPv6 address in brackets.
+bool isAddressCharacter(char c) {
+    return isAlphanumeric(c) || c == ':' || c == '.';
+}
+
+// Only the host and the port are named: what comes before an "@" may be a password.
+void checkServerAddress(std::string_view address) {
+    if (!isWebAddress(address)) throw OptionError("the server's address must begin with http:// or https://");
+    address.remove_prefix(address.find("//") + 2);
+    std::string_view authority = address.substr(0, address.find_first_of("/?#"));
+    authority.remove_prefix(authority.rfind('@') + 1);
+    const std::size_t hostEnd = authority.starts_with('[') ? authority.find(']') + 1 : authority.find(':');
+    const std::string_view host = authority.substr(0, hostEnd);
+    const std::string_view port = authority.substr(host.size());
+    if (host.empty()) throw OptionError("the server's address names no host");
+    const bool isHost = host.starts_with('[') ? host.size() > 2 && std::ranges::all_of(host.substr(1, host.size() - 2),
+                                                                                       isAddressCharacter)
+                                              : std::ranges::all_of(host, isNameCharacter);
+    if (!isHost || !(port.empty() || port.starts_with(':'))) {
+        throw OptionError("the server's address has no host that can be: " + shown(authority));
+    }
+    if (port.size() <= 1) return; // the scheme's own
+    if (const auto number = parseNumber<int>(port.substr(1)); !number || *number < 1 || *number > 65535) {
+        throw OptionError("the server's port must be a number from 1 to 65535, not " + shown(port.substr(1)));
+    }
+}
+
 } // namespace
 
 std::string userDataFolder(std::string_view application) {
@@ -83,16 +115,16 @@ Options readOptions(std::span<const char* const> arguments, std::span<const Know
     }
 
     if (options.dataFolder.empty()) throw OptionError("there is no home folder: name a data folder with --data");
-    if (!makeFolder(options.dataFolder)) throw OptionError("cannot make the data folder " + shown(options.dataFolder));
+    // One that cannot be made is no reason not to play: the game says that nothing can be saved, and plays on.
+    makeFolder(options.dataFolder);
 
     const auto usualFile = std::filesystem::path(options.dataFolder) / SETTINGS_FILE;
     if (std::error_code ignored; settingsFile.empty() && exists(usualFile, ignored)) settingsFile = usualFile;
     if (!settingsFile.empty()) options.settings = readSettings(settingsFile, known);
 
     if (!server.empty()) options.settings["server"] = server;
-    if (const auto found = options.settings.find("server");
-        found != options.settings.end() && !isWebAddress(found->second)) {
-        throw OptionError("the server's address must begin with http:// or https://");
+    if (const auto found = options.settings.find("server"); found != options.settings.end()) {
+        checkServerAddress(found->second);
     }
     return options;
 }

@@ -20,7 +20,7 @@ using Settings = std::map<std::string, std::string, std::less<>>;
 struct Options {
     bool wantsHelp = false; // when true, nothing else was read
     Device device = Device::Desktop;
-    std::string dataFolder; // it exists
+    std::string dataFolder; // made when it can be; when it cannot, nothing is saved
     Settings settings;      // `--server` is the setting "server", and wins over the file
 };
 

@@ -1,6 +1,7 @@
 #include "platform/crypto.hpp"
 #include "platform/desktop/storage.hpp"
 #include "platform/files.hpp"
+#include "platform/headless/storage.hpp"
 #include "platform/jsonread.hpp"
 #include "platform/options.hpp"
 
@@ -57,6 +58,25 @@ TEST_F(DataFolder, BoxesAndTheDeviceIdOutlastTheRun) {
     EXPECT_NE(stableDeviceID(elsewhere), id);
 }
 
+TEST(DeviceId, IsWorkedOutFromTheMachineAndTheUserWhenItCannotBeKept) {
+    const TemporaryFolder folder;
+    const std::string machine = folder.path() + "/machine-id", other = folder.path() + "/other-id";
+    writeFile(machine, "0123456789abcdef0123456789abcdef\n");
+    writeFile(other, "fedcba9876543210fedcba9876543210\n");
+    const std::string missing = folder.path() + "/none";
+    MemoryStorage full;
+    full.isFull = true;
+    const std::string id = stableDeviceID(full, std::vector{missing, machine});
+    EXPECT_EQ(stableDeviceID(full, std::vector{machine}), id);
+    EXPECT_EQ(id.size(), 32U);
+    EXPECT_THAT(id, Not(HasSubstr("0123456789abcdef")));
+    EXPECT_NE(stableDeviceID(full, std::vector{other}), id);
+    // With nothing that lasts, it is new each time, as it was.
+    EXPECT_NE(stableDeviceID(full, std::vector{missing}), stableDeviceID(full, std::vector{missing}));
+    MemoryStorage kept;
+    EXPECT_NE(stableDeviceID(kept, std::vector{machine}), id);
+}
+
 TEST_F(DataFolder, EveryUnreadableBoxIsSetAside) {
     const std::string broken[] = {"{\"cut", "[1]", "",
                                   "{\"a\":" + std::string(50'000, '[') + std::string(50'000, ']') + "}"};
@@ -65,6 +85,9 @@ TEST_F(DataFolder, EveryUnreadableBoxIsSetAside) {
         ASSERT_TRUE(writeFile(folder.path() + "/box.json", text));
         EXPECT_EQ(storage.load("box"), json::object());
         EXPECT_EQ(readFile(folder.path() + "/box.json.broken-" + std::to_string(++number)), text);
+        ASSERT_EQ(storage.unreadable().size(), static_cast<std::size_t>(number));
+        EXPECT_EQ(storage.unreadable().back().name, "box.json");
+        EXPECT_EQ(storage.unreadable().back().keptAs, "box.json.broken-" + std::to_string(number));
     }
 }
 
@@ -249,8 +272,17 @@ TEST_F(DataFolder, ABadOptionOrFileIsNamedInOneLine) {
     EXPECT_THAT(complaintAt({"--fast\n"}), HasSubstr(R"(unknown option "--fast\n")"));
     EXPECT_THAT(complaintAt({"--device", "toaster"}), HasSubstr("toaster"));
     EXPECT_THAT(complaintAt({"--data"}), HasSubstr("--data needs a value"));
-    EXPECT_THAT(complaintAt({"--data", "/dev/null/x"}), HasSubstr("cannot make"));
+    EXPECT_EQ(complaintAt({"--data", "/dev/null/x"}), "none"); // the game plays on, unable to save
     EXPECT_THAT(complaintAt({"--server", "ftp://host"}), HasSubstr("http://"));
+    for (const char* address : {"http://127.0.0.1:65535/x/", "https://[::1]:1", "HTTP://a.example", "http://h:/",
+                                "http://user:pass@host:8080?q"}) {
+        EXPECT_EQ(complaintAt({"--server", address}), "none") << address;
+    }
+    for (const char* address :
+         {"http://h:0", "http://h:8o", "http://h:65536", "http://[::1", "http://[]", "http://h x"}) {
+        EXPECT_NE(complaintAt({"--server", address}), "none") << address;
+    }
+    EXPECT_THAT(complaintAt({"--server", "http://user:secret@:80"}), Not(HasSubstr("secret")));
     EXPECT_THAT(complaintAt({"--settings", "/no/such.json"}), HasSubstr("cannot read"));
 
     const std::pair<const char*, const char*> files[] = {{R"({"key": "secret)", "not a JSON object"},

@@ -1,0 +1,354 @@
+// A data folder damaged, shut or missing, as the game meets it at start: what it says, what it keeps, and that it
+// plays.
+#include "platform/files.hpp"
+#include "services/replaystore.hpp"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using platform::readFile;
+using platform::TemporaryFolder;
+using platform::writeFile;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr uid_t NOBODY = 65534;
+constexpr auto MOST_TIME = std::chrono::seconds(180);
+const std::string UNREADABLE = "Saved Data Cannot Be Read";
+
+struct Outcome {
+    int exitCode = -1; // -1 when it did not end by itself in time
+    std::vector<json> answers;
+    std::string errors;
+
+    [[nodiscard]] const json& last() const {
+        static const json none;
+        return answers.empty() ? none : answers.back();
+    }
+    [[nodiscard]] std::string alertMessage() const {
+        const json& alert = last()["alert"];
+        return alert.is_object() ? alert.value("title", "") + ": " + alert.value("message", "") : "";
+    }
+};
+
+// Root may read and write anything; the cases that need a user who may not run as this one, from an account that
+// owns nothing here. A user who is not root stays the same, and the cases shut themselves with permissions.
+bool isRoot() {
+    return ::geteuid() == 0;
+}
+
+// ombrax-drive in a process of its own. Only async-signal-safe calls stand between the fork and the exec.
+Outcome drive(std::vector<std::string> arguments, const std::vector<std::string>& commands,
+              bool isUnprivileged = false) {
+    const TemporaryFolder io;
+    std::string script;
+    for (const std::string& command : commands) script += command + '\n';
+    const std::string in = io.path() + "/in", out = io.path() + "/out", err = io.path() + "/err";
+    EXPECT_TRUE(writeFile(in, script));
+    arguments.insert(arguments.begin(), OMBRAX_DRIVE);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const bool dropsPrivileges = isUnprivileged && isRoot();
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int input = ::open(in.c_str(), O_RDONLY);
+        const int output = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (input < 0 || output < 0 || errors < 0 || ::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 ||
+            ::dup2(errors, 2) < 0) {
+            ::_exit(126);
+        }
+        if (dropsPrivileges && (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)) {
+            ::_exit(126);
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    Outcome outcome;
+    if (child < 0) {
+        ADD_FAILURE() << "cannot fork";
+        return outcome;
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + MOST_TIME;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "the driver did not end in time";
+            return outcome;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream answers(out);
+    for (std::string line; std::getline(answers, line);) outcome.answers.push_back(json::parse(line));
+    outcome.errors = readFile(err).value_or("");
+    return outcome;
+}
+
+// Until the first screen is up and the alert, if any, has had a frame to show.
+const std::vector<std::string> START{"until CORPORATE 300", "step 2"};
+
+// Then, after the alert: no other, the title, and a game that runs.
+const std::vector<std::string> PLAY_ON{"press OK", "until TITLE 900", "show GAMEPLAY", "pilot on", "step 120"};
+
+std::vector<std::string> startAndPlayOn() {
+    std::vector<std::string> commands = START;
+    commands.insert(commands.end(), PLAY_ON.begin(), PLAY_ON.end());
+    return commands;
+}
+
+void expectToHavePlayedOn(const Outcome& outcome) {
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_EQ(outcome.last()["content"], "GAMEPLAY");
+    EXPECT_EQ(outcome.last()["frames"], 120);
+    EXPECT_TRUE(outcome.last()["alert"].is_null()) << outcome.last()["alert"];
+}
+
+struct Damage {
+    std::string name;
+    std::function<void(const std::string& file)> make;
+};
+
+std::string noise(std::size_t bytes) {
+    std::string text(bytes, '\0');
+    std::uint32_t state = 12345;
+    for (char& c : text) c = static_cast<char>((state = state * 1103515245 + 12345) >> 24);
+    return text;
+}
+
+// Sparse, so that it takes no room.
+void hundredsOfMegabytes(const std::string& file) {
+    ASSERT_TRUE(writeFile(file, noise(4096)));
+    fs::resize_file(file, 200'000'000);
+}
+
+void expectKeptWhole(const std::string& aside, const std::string& original) {
+    if (fs::is_directory(original)) {
+        EXPECT_EQ(readFile(aside + "/inside"), readFile(original + "/inside"));
+    } else {
+        EXPECT_EQ(fs::file_size(aside), fs::file_size(original));
+        if (fs::file_size(original) < 10'000'000) {
+            EXPECT_EQ(readFile(aside), readFile(original));
+        }
+    }
+}
+
+TEST(DataFolder, EveryDamagedRecordIsSetAsideAndToldOnScreenOnce) {
+    const Damage damages[] = {
+        {"cut short", [](const std::string& file) { writeFile(file, R"({"userData": {"userID": "ab)"); }},
+        {"noise", [](const std::string& file) { writeFile(file, noise(3000)); }},
+        {"empty", [](const std::string& file) { writeFile(file, ""); }},
+        {"200 MB", hundredsOfMegabytes},
+        {"a million deep", [](const std::string& file) { writeFile(file, std::string(1'000'000, '[')); }},
+    };
+    for (const std::string box : {"savedData.json", "gameNetwork.json"}) {
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(box + ", " + damage.name);
+            const TemporaryFolder data, original;
+            damage.make(data.path() + '/' + box);
+            damage.make(original.path() + "/copy");
+            const Outcome outcome = drive({"--data", data.path()}, startAndPlayOn());
+            ASSERT_GE(outcome.answers.size(), START.size()) << outcome.errors;
+            const json& started = outcome.answers.at(START.size() - 1);
+            EXPECT_EQ(started["alert"]["title"], UNREADABLE);
+            EXPECT_THAT(started["alert"]["message"].get<std::string>(),
+                        HasSubstr(box + " is damaged; it is kept beside as " + box + ".broken-1."));
+            expectKeptWhole(data.path() + '/' + box + ".broken-1", original.path() + "/copy");
+            expectToHavePlayedOn(outcome);
+        }
+    }
+
+    // Together, in one alert.
+    const TemporaryFolder data;
+    for (const char* box : {"/savedData.json", "/gameNetwork.json"}) writeFile(data.path() + box, "{");
+    const Outcome outcome = drive({"--data", data.path()}, START);
+    EXPECT_THAT(outcome.alertMessage(), AllOf(StartsWith(UNREADABLE), HasSubstr("savedData.json is damaged"),
+                                              HasSubstr("gameNetwork.json is damaged")));
+}
+
+std::int64_t upload(services::ReplayStore& store, int number) {
+    const std::string data = R"({"header":{}, "pad": ")" + std::string(3000, 'a' + number % 26) + "\"}";
+    return store.save({.revision = "1.01"}, {.userId = "u", .name = "n", .score = 100.0 * number, .data = data}).id;
+}
+
+std::size_t listed(services::ReplayStore& store) {
+    return store.list({.revision = "1.01"}, {.limit = 1000}).size();
+}
+
+// Sound, and some pages long.
+void soundStore(const std::string& file) {
+    services::ReplayStore store(file);
+    for (int i = 0; i < 40; ++i) upload(store, i);
+}
+
+void overwrite(const std::string& file, std::uintmax_t at, std::string_view bytes) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(static_cast<std::streamoff>(at));
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(DataFolder, ADamagedReplayStoreIsSetAsideAndANewOneBegun) {
+    constexpr std::uintmax_t PAGE = 4096;
+    const Damage damages[] = {
+        {"cut short",
+         [](const std::string& file) {
+             soundStore(file);
+             fs::resize_file(file, fs::file_size(file) / 2 + 100);
+         }},
+        {"noise", [](const std::string& file) { writeFile(file, noise(50'000)); }},
+        {"a folder",
+         [](const std::string& file) {
+             fs::create_directory(file);
+             writeFile(file + "/inside", "kept");
+         }},
+        {"200 MB", hundredsOfMegabytes},
+        {"a bad header",
+         [](const std::string& file) {
+             soundStore(file);
+             overwrite(file, 0, "SQLite format 9");
+         }},
+        {"one damaged page",
+         [](const std::string& file) {
+             soundStore(file);
+             overwrite(file, fs::file_size(file) / PAGE / 2 * PAGE, noise(64));
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const TemporaryFolder data, original;
+        const std::string store = data.path() + "/replays.db";
+        damage.make(store);
+        fs::copy(store, original.path() + "/copy", fs::copy_options::recursive);
+        const Outcome outcome = drive({"--data", data.path()}, START);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+        EXPECT_THAT(outcome.alertMessage(),
+                    AllOf(StartsWith(UNREADABLE),
+                          HasSubstr("replays.db is damaged; it is kept beside as replays.db.broken-1.")));
+        expectKeptWhole(store + ".broken-1", original.path() + "/copy");
+
+        services::ReplayStore fresh(store);
+        EXPECT_EQ(fresh.open(), std::nullopt);
+        const std::int64_t id = upload(fresh, 1);
+        EXPECT_TRUE(fresh.load({.revision = "1.01"}, id).has_value());
+        EXPECT_EQ(listed(fresh), 1U);
+    }
+
+    const TemporaryFolder data;
+    soundStore(data.path() + "/replays.db");
+    const Outcome outcome = drive({"--data", data.path()}, START);
+    EXPECT_EQ(outcome.alertMessage(), "");
+    EXPECT_FALSE(fs::exists(data.path() + "/replays.db.broken-1"));
+    services::ReplayStore kept(data.path() + "/replays.db");
+    EXPECT_EQ(listed(kept), 40U);
+}
+
+TEST(DataFolder, AFolderThatCannotBeMadeLeavesTheGameToPlayOnWithoutSaving) {
+    const TemporaryFolder around;
+    const std::string file = around.path() + "/file";
+    const std::string loop = around.path() + "/loop";
+    writeFile(file, "a file of the player's");
+    fs::create_symlink(loop, loop);
+    for (const std::string& folder : {file, loop, file + "/under"}) {
+        SCOPED_TRACE(folder);
+        const Outcome outcome = drive({"--data", folder}, startAndPlayOn());
+        ASSERT_GE(outcome.answers.size(), START.size()) << outcome.errors;
+        EXPECT_EQ(outcome.answers.at(START.size() - 1)["alert"]["title"], "Progress Cannot Be Saved");
+        expectToHavePlayedOn(outcome);
+    }
+    EXPECT_EQ(readFile(file), "a file of the player's");
+    EXPECT_EQ(std::distance(fs::directory_iterator(around.path()), {}), 2);
+}
+
+struct Shut {
+    fs::perms permissions;
+    uid_t owner;
+};
+
+Shut shutOf(const std::string& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return {fs::status(path).permissions(), status.st_uid};
+}
+
+TEST(DataFolder, ARecordThatCannotBeOpenedIsLeftUntouchedAndToldOnScreen) {
+    const TemporaryFolder data;
+    const std::string record = data.path() + "/savedData.json";
+    const std::string contents = R"({"userData": {"userID": "another player's"}})";
+    ASSERT_TRUE(writeFile(record, contents));
+    if (isRoot()) {
+        // The folder is the player's; the record, root's alone.
+        ASSERT_EQ(::chown(data.path().c_str(), NOBODY, NOBODY), 0);
+    } else {
+        fs::permissions(record, fs::perms::none);
+    }
+    const Shut before = shutOf(record);
+    const Outcome outcome = drive({"--data", data.path()}, startAndPlayOn(), true);
+
+    ASSERT_GE(outcome.answers.size(), START.size()) << outcome.errors;
+    EXPECT_EQ(outcome.answers.at(START.size() - 1)["alert"]["title"], UNREADABLE);
+    EXPECT_THAT(outcome.answers.at(START.size() - 1)["alert"]["message"].get<std::string>(),
+                HasSubstr("savedData.json cannot be read (Permission denied); it is left as it is."));
+    expectToHavePlayedOn(outcome);
+    // The player's first id came meanwhile, and was not saved over the record.
+    fs::permissions(record, fs::perms::owner_read);
+    EXPECT_EQ(readFile(record), contents);
+    fs::permissions(record, before.permissions);
+    EXPECT_EQ(shutOf(record).owner, before.owner);
+    EXPECT_FALSE(fs::exists(record + ".broken-1"));
+}
+
+TEST(DataFolder, TheNameHoldsOverStartsWhenTheDeviceIdCannotBeKept) {
+    const TemporaryFolder data;
+    // Root's, and only to be read: the unprivileged player can keep nothing in it.
+    if (!isRoot()) fs::permissions(data.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(data.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    std::vector<std::string> names;
+    for (int start = 0; start < 2; ++start) {
+        const Outcome outcome = drive({"--data", data.path()}, START, true);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+        EXPECT_EQ(outcome.last()["alert"]["title"], "Progress Cannot Be Saved");
+        names.push_back(outcome.last()["userData"]["userName"]);
+    }
+    EXPECT_THAT(names[0], StartsWith("Player "));
+    EXPECT_EQ(names[1], names[0]);
+    fs::permissions(data.path(), fs::perms::owner_all);
+    EXPECT_EQ(std::distance(fs::directory_iterator(data.path()), {}), 0);
+}
+
+TEST(DataFolder, AServerAddressThatCannotWorkEndsTheStartWithOneLine) {
+    const std::pair<std::string, std::string> addresses[] = {
+        {"http://127.0.0.1:99999", "port must be a number from 1 to 65535, not \"99999\""},
+        {"http://127.0.0.1:-1", "port must be a number from 1 to 65535, not \"-1\""},
+        {"http://", "address names no host"},
+        {"http://%%%", "address has no host that can be: \"%%%\""},
+    };
+    for (const auto& [address, complaint] : addresses) {
+        const Outcome outcome = drive({"--server", address}, {"state"});
+        EXPECT_EQ(outcome.exitCode, 1) << address;
+        EXPECT_TRUE(outcome.answers.empty()) << address;
+        EXPECT_EQ(outcome.errors, "ombrax-drive: the server's " + complaint + "\n");
+    }
+}
+
+} // namespace
