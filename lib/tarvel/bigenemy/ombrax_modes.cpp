@@ -196,7 +196,9 @@ void Ombrax::heraldFlyer() {
     if (move_flag_ != Mode::gunbit_attack_red) return;
     const Cadence flyers = flyerCadence();
     const std::optional<int> wait = untilShot(frames, modeframes, flyers, 1); // frames until the next flyer
-    if (!wait || (*wait != leadOf(flyers) && (modeframes != 1 || *wait >= WINDUP))) return;
+    // A wind-up ahead of it, or at once when the sweep starts within one.
+    const bool isDue = wait && (*wait == leadOf(flyers) || (modeframes == 1 && *wait < WINDUP));
+    if (!isDue) return;
     addEffect(EffectType::OMBRAX_CALL, {Env::gameScreen_width, Env::gameScreen_height / 2}, {.time = *wait});
 }
 
