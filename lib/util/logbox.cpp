@@ -23,7 +23,11 @@ LogBox::LogBox(const platform::Platform& platform, Log& log, std::optional<platf
     box_ = &add<platform::TextBox>(
         platform, platform::Box{30, 0, viewport.contentWidth, viewport.contentHeight},
         platform::TextBox::Style{.fontSize = 11, .color = color.value_or(platform::BLACK), .hasBackground = !color});
-    onLine_ = log.onLine.listen([this](std::string_view line) { box_->append("\n" + std::string(line)); });
+    onLine_ = log.onLine.listen([this](std::string_view line) {
+        std::string text = "\n";
+        text += line;
+        box_->append(text);
+    });
 }
 
 void LogBox::visibleDisplay() {
