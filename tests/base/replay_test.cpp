@@ -22,13 +22,20 @@ TEST(ReplayText, RunsOfIdleFramesAreShortenedAndRestored) {
                                                           {211, R"("100N","100N","10N","N")"}}) {
         ReplayRecord record{.header = {.revision = "1.00", .remain = 2, .score = 110, .userName = "10N"}};
         record.stages[2] = {std::vector<FrameInput>(run), {17}};
-        record.stages[2].inputs.push_back({390, 10, false});
+        record.stages[2].inputs.push_back({390, 10, false, true});
         const std::string text = writeReplayText(record);
         EXPECT_THAT(text, HasSubstr(R"("posx":[)" + written + ",390]"));
         EXPECT_THAT(text, HasSubstr(R"("button1":[)" + written + ",false]"));
+        EXPECT_THAT(text, HasSubstr(R"("shoot":[)" + written + ",true]"));
         EXPECT_THAT(text, HasSubstr(R"("score":110,)"));
         EXPECT_EQ(readReplayText(text), record);
     }
+    // A stage that fired throughout is written as before firing was recorded.
+    ReplayRecord firingThroughout{.header = {.revision = "1.00"}};
+    firingThroughout.stages[1] = {std::vector<FrameInput>(3, {.button1 = true}), {17}};
+    EXPECT_EQ(writeReplayText(firingThroughout),
+              R"({"header":{"difficulty":2,"revision":"1.00","score":0,"seed":0,"userName":""},)"
+              R"("stage1":{"button1":[true,true,true],"posx":["N","N","N"],"posy":["N","N","N"],"randomcheck":[17]}})");
 }
 
 TEST(ReplayText, WhatNoGameCouldHaveWrittenIsRefused) {
@@ -39,7 +46,8 @@ TEST(ReplayText, WhatNoGameCouldHaveWrittenIsRefused) {
              R"({"header":{"difficulty":"2"}})", R"({"header":{"difficulty":2,"remain":-1}})",
              R"({"header":{"difficulty":2,"remain":"2"}})", R"({"header":{"difficulty":2},"stage1":[]})",
              withStage(R"("posx":[391],"posy":[10])"), withStage(R"("posx":[10],"posy":["N"])"),
-             withStage(R"("posx":["7N"])"), withStage(R"("button1":[1])"), withStage(R"("randomcheck":[10001])"),
+             withStage(R"("posx":["7N"])"), withStage(R"("button1":[1])"), withStage(R"("shoot":["on"])"),
+             withStage(R"("shoot":[true],"shoot":[false])"), withStage(R"("randomcheck":[10001])"),
              withStage(R"("posx":{})"), withStage(dayAndMore + "]")}) {
         EXPECT_FALSE(readReplayText(text)) << text.substr(0, 80);
     }
@@ -101,7 +109,7 @@ TEST_F(Replays, ADownloadAsLongAsADayCanRecordIsTakenAndALongerOneIsNot) {
     ReplayRecord day{.header = {.revision = "1.00", .userName = std::string(1000, 'n')}};
     std::vector<FrameInput>& inputs = day.stages[1].inputs;
     inputs.resize(FRAMES_IN_A_DAY);
-    for (std::size_t i = 0; i < inputs.size(); ++i) inputs[i] = {390, 230, i % 2 == 0};
+    for (std::size_t i = 0; i < inputs.size(); ++i) inputs[i] = {390, 230, i % 2 == 0, i % 2 == 1};
     day.stages[1].randomcheck.assign(FRAMES_IN_A_DAY / 300, 10000);
     std::string text = writeReplayText(day);
     ASSERT_LE(text.size(), MAX_REPLAY_TEXT_BYTES);

@@ -10,12 +10,14 @@ namespace {
 
 constexpr int STEERING_FINGER = 901;
 constexpr int BOOST_FINGER = 902;
+constexpr int FIRE_FINGER = 903;
 
 constexpr int REACTION_FRAMES = 10;
 constexpr int THINK_EVERY = 4;
 constexpr int ROUTE_EVERY = 8;
 constexpr int FORESIGHT = 36; // frames
 constexpr double FINGER_SPEED = 3.5;
+constexpr int CEASE_FIRE_AFTER = 30; // frames with nothing to shoot
 constexpr Box TARGET_RANGE{10, 10, 390, 230};
 constexpr Point HOME{90, 120};
 
@@ -59,6 +61,7 @@ void Pilot::step() {
     if (controller.frames() % THINK_EVERY == 0) destination_ = dodge(ship, target);
     steer(app_.status.myship_isActive ? stepToward(target, destination_) : Point{});
     workBoost(field);
+    workFire(field);
 }
 
 void Pilot::look(const Controller& controller) {
@@ -183,8 +186,26 @@ void Pilot::holdBoost(bool isHeld) {
         {BOOST_FINGER, isHeld ? TouchPhase::Began : TouchPhase::Ended, user.powerupButton_x, user.powerupButton_y});
 }
 
+// Any enemy or wall that can be shot, anywhere in view.
+void Pilot::workFire(const Field& field) {
+    bool isAny = false;
+    for (const Field::List* list : {&field.ins_enemy, &field.ins_enemyh, &field.ins_wall}) {
+        for (const GameObject& object : list->firstToLast()) isAny = isAny || isPrey(object);
+    }
+    framesWithoutTarget_ = isAny ? 0 : framesWithoutTarget_ + 1;
+    const bool isHoldToFire = app_.env.userData.shootButton_mode == ShootButtonMode::Hold;
+    holdFire(holdsFire_ && isHoldToFire && app_.status.myship_isActive && framesWithoutTarget_ < CEASE_FIRE_AFTER);
+}
+
+void Pilot::holdFire(bool isHeld) {
+    if (std::exchange(isFireHeld_, isHeld) == isHeld) return;
+    const UserData& user = app_.env.userData;
+    host_.touch({FIRE_FINGER, isHeld ? TouchPhase::Began : TouchPhase::Ended, user.shootButton_x, user.shootButton_y});
+}
+
 void Pilot::letGo() {
     holdBoost(false);
+    holdFire(false);
     if (finger_) host_.touch({STEERING_FINGER, TouchPhase::Ended, finger_->x, finger_->y});
     finger_.reset();
     waypoint_ = destination_ = HOME;

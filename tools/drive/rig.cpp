@@ -34,9 +34,9 @@ Rig::Rig(platform::Options options)
     headless.finishRequests();
 }
 
-void Rig::setPilot(bool isOn) {
+void Rig::setPilot(bool isOn, bool holdsFire) {
     if (!isOn) pilot_.reset();
-    if (isOn && !pilot_) pilot_.emplace(headless, app);
+    if (isOn && !pilot_) pilot_.emplace(headless, app, holdsFire);
 }
 
 void Rig::step(int frames) {

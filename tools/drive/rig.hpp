@@ -18,8 +18,9 @@ public:
     // Returns when the application has asked for its first screen. Without a data folder it uses a temporary one.
     explicit Rig(platform::Options options = {});
 
-    // The automatic player takes over whenever a game is being played.
-    void setPilot(bool isOn);
+    // The automatic player takes over whenever a game is being played; it works a shoot button that must be held only
+    // when asked to.
+    void setPilot(bool isOn, bool holdsFire = false);
 
     void step(int frames = 1);
     // Runs until the screen is current and the curtain hidden. False when that takes more frames than given.

@@ -21,6 +21,7 @@ constexpr const char* USAGE = R"(usage: ombrax-pilot [options]
   --mortal            ordinary lives; without it no ship is ever lost for good
   --reserve N         ordinary lives, with this many ships in reserve
   --seed N            another seed than 1234
+  --hold-fire         fire only while holding the shoot button
   --verbose           every hit, item and lull, with its frame
   --record FILE       write the last game's replay, with its running hash under "proof"
 )";
@@ -47,6 +48,7 @@ struct Plan {
     bool isShort = false;
     bool isMortal = false;
     bool isVerbose = false;
+    bool isHoldFire = false;
     std::string record;
 };
 
@@ -73,6 +75,8 @@ Plan readPlan(std::span<char*> arguments) {
             plan.isMortal = true;
         else if (option == "--verbose")
             plan.isVerbose = true;
+        else if (option == "--hold-fire")
+            plan.isHoldFire = true;
         else
             throw std::invalid_argument(USAGE);
     }
@@ -154,9 +158,10 @@ bool flyGame(const Plan& plan, const Level& level) {
     env.isShortStage = plan.isShort;
     env.isNoDeath = !plan.isMortal && !plan.reserve;
     env.userData.userName = "Pilot";
+    if (plan.isHoldFire) env.userData.shootButton_mode = ShootButtonMode::Hold;
     rig.show(ContentType::GAMEPLAY);
     if (plan.reserve) rig.app.status.myship_remain = rig.app.status.myship_remain_max = *plan.reserve;
-    rig.setPilot(true);
+    rig.setPilot(true, plan.isHoldFire);
 
     bool isCleared = true;
     while (isCleared && rig.app.game() != nullptr) {

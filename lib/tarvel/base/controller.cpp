@@ -94,9 +94,11 @@ void Controller::addEvent() {
         if (shell_.env.isGamePlay) pauseForce();
     });
     on(StatusEvent::RESUME, [this] { start(); });
-    on(StatusEvent::SHOOT_SWITCH, [this] { press_shootbutton_ = !press_shootbutton_; });
-    on(StatusEvent::SHOOT_ON, [this] { press_shootbutton_ = true; });
-    on(StatusEvent::SHOOT_OFF, [this] { press_shootbutton_ = false; });
+    if (!isReplay_) { // a replay fires as its record says
+        on(StatusEvent::SHOOT_SWITCH, [this] { press_shootbutton_ = !press_shootbutton_; });
+        on(StatusEvent::SHOOT_ON, [this] { press_shootbutton_ = true; });
+        on(StatusEvent::SHOOT_OFF, [this] { press_shootbutton_ = false; });
+    }
     on(StatusEvent::GETED_WEAPON, [this](const StatusEvent& event) { getWeapon(std::get<WeaponType>(event.param)); });
     on(StatusEvent::GAMESCREEN_CHANGE,
        [this](const StatusEvent& event) { gameScreenSetup(std::get<GameScreenPlacement>(event.param)); });
@@ -121,7 +123,8 @@ void Controller::initializeStage(std::string_view path) {
     frames_ = 0;
     myship_moved_.reset();
     press_boostbutton_ = press_boostbutton_past_ = false;
-    press_shootbutton_ = env.userData.shootButton_mode != ShootButtonMode::Hold;
+    press_shootbutton_ = isReplay_ || env.userData.shootButton_mode != ShootButtonMode::Hold;
+    press_shootbutton_past_ = true;
     gameScreenSetup(env.userData);
     initializeMyShipPos();
     if (status.stage_current == 1) status.setDefaultWeapon();

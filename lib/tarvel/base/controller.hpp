@@ -51,7 +51,8 @@ private:
     void getWeapon(WeaponType weapon);
 
     void render();
-    void applyInput();
+    [[nodiscard]] bool readShooting(int frame);
+    void applyInput(bool isShooting);
     void checkRandom();
 
     Shell& shell_;
@@ -69,6 +70,7 @@ private:
     bool press_boostbutton_ = false;
     bool press_boostbutton_past_ = false;
     bool press_shootbutton_ = true;
+    bool press_shootbutton_past_ = true; // firing in the frame before; a stage starts from on, as a record does
 
     std::vector<Handle> listeners_;
     Handle stepping_;

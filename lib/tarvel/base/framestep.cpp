@@ -19,9 +19,7 @@ double steered(double target, double step, double extent) {
 void Controller::render() {
     const int n = ++frames_;
     Status& status = shell_.status;
-    if (shell_.env.userData.shootButton_mode == ShootButtonMode::Always) press_shootbutton_ = true;
-    // Read once: a stage clear lets go of the buttons in the middle of a played frame, but not of a replayed one.
-    const bool isShooting = press_shootbutton_;
+    const bool isShooting = readShooting(n);
 
     stagedata_->run(n);
     if (n % 6 == 0) field_.sweep();
@@ -44,12 +42,24 @@ void Controller::render() {
     if (n % 6 == 1) shell_.se.playSEList();
     if (n % 2 == 1) screen_.stepShake();
     status.run();
-    applyInput();
+    applyInput(isShooting);
     if (n % rules_.randomCheckInterval == 1) checkRandom();
 }
 
+// Read once, at the frame's start: a stage clear lets go of the shoot button in the middle of the stage's last frame,
+// which fires on as it began, and the next stage sets firing afresh. So that release changes no frame, and is not
+// recorded.
+bool Controller::readShooting(int frame) {
+    if (isReplay_) {
+        if (const std::optional<bool> shoot = shell_.replay.input(frame).shoot) press_shootbutton_ = *shoot;
+    } else if (shell_.env.userData.shootButton_mode == ShootButtonMode::Always) {
+        press_shootbutton_ = true;
+    }
+    return press_shootbutton_;
+}
+
 // Play and playback differ only in where the frame's input comes from.
-void Controller::applyInput() {
+void Controller::applyInput(bool isShooting) {
     FrameInput input;
     if (isReplay_) {
         input = shell_.replay.input(frames_);
@@ -60,10 +70,12 @@ void Controller::applyInput() {
                              steered(myship_target_.y, myship_moved_->y * ajust, Env::gameScreen_height)});
         }
         if (press_boostbutton_ != press_boostbutton_past_) input.button1 = press_boostbutton_;
+        if (isShooting != press_shootbutton_past_) input.shoot = isShooting;
         shell_.replay.saveInput(input);
     }
     myship_moved_.reset();
     press_boostbutton_past_ = press_boostbutton_;
+    press_shootbutton_past_ = isShooting;
 
     if (input.hasTarget()) {
         myship_target_ = input.target();

@@ -119,8 +119,8 @@ public:
 
 private:
     enum class Place { Before, Top, Header, Stage, List, Skipped };
-    enum class List { Posx, Posy, Button1, Randomcheck };
-    static constexpr std::array<std::string_view, 4> LISTS{"posx", "posy", "button1", "randomcheck"};
+    enum class List { Posx, Posy, Button1, Shoot, Randomcheck };
+    static constexpr std::array<std::string_view, 5> LISTS{"posx", "posy", "button1", "shoot", "randomcheck"};
 
     struct Scalar {
         const std::string* text = nullptr;
@@ -231,8 +231,8 @@ private:
         if (marker != MARKERS.end()) return true;
         FrameInput ignored;
         FrameInput& input = isFilling_ ? stage_->inputs[listFrames_ - 1] : ignored;
-        if (list_ == List::Button1) {
-            input.button1 = value.boolean;
+        if (list_ == List::Button1 || list_ == List::Shoot) {
+            (list_ == List::Button1 ? input.button1 : input.shoot) = value.boolean;
             return value.isBoolean;
         }
         const bool isX = list_ == List::Posx;
@@ -287,6 +287,11 @@ std::string writeReplayText(const ReplayRecord& record) {
         lists["posy"] = writeList(stage.inputs, [](In input) { return input.hasTarget() ? json(input.posy) : json(); });
         lists["button1"] =
             writeList(stage.inputs, [](In input) { return input.button1 ? json(*input.button1) : json(); });
+        // A stage that fired throughout, as every stage of a game with the shoot button hidden does, writes no list.
+        if (std::ranges::any_of(stage.inputs, [](In input) { return input.shoot.has_value(); })) {
+            lists["shoot"] =
+                writeList(stage.inputs, [](In input) { return input.shoot ? json(*input.shoot) : json(); });
+        }
         lists["randomcheck"] = stage.randomcheck;
     }
     return platform::jsonText(text);

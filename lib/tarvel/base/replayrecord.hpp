@@ -18,6 +18,8 @@ struct FrameInput {
     std::int16_t posx = 0; // the ship's new target; 0, which no target can be, when it did not move
     std::int16_t posy = 0;
     std::optional<bool> button1; // the boost button's new state
+    // Firing, from this frame on. Every stage starts firing, so a stage that starts without says so in its first frame.
+    std::optional<bool> shoot;
 
     [[nodiscard]] bool hasTarget() const { return posx != 0; }
     [[nodiscard]] platform::Point target() const { return {static_cast<double>(posx), static_cast<double>(posy)}; }
@@ -55,9 +57,10 @@ inline constexpr std::size_t FRAMES_IN_A_DAY = std::size_t{24} * 60 * 60 * 60;
 // Room for the header and the keys; no text in a replay is longer.
 inline constexpr std::size_t MAX_HEADER_BYTES = std::size_t{64} << 10;
 // The longest text that a day can record: in every frame a move to the farthest corner ("390," and "230,") and a turn
-// of the boost button (down and up, "true," and "false,"), and a random check in every 300 frames ("10000,").
+// of the boost button and of firing (on and off, "true," and "false,"), and a random check in every 300 frames
+// ("10000,").
 inline constexpr std::size_t MAX_REPLAY_TEXT_BYTES =
-    FRAMES_IN_A_DAY * (4 + 4) + FRAMES_IN_A_DAY / 2 * (5 + 6) + FRAMES_IN_A_DAY / 300 * 6 + MAX_HEADER_BYTES;
+    FRAMES_IN_A_DAY * (4 + 4) + 2 * (FRAMES_IN_A_DAY / 2 * (5 + 6)) + FRAMES_IN_A_DAY / 300 * 6 + MAX_HEADER_BYTES;
 
 // Every key that the game's writer writes, in the header and in a stage.
 inline constexpr std::string_view HEADER_KEYS[] = {"revision", "seed", "difficulty", "remain", "score", "userName"};
