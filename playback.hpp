@@ -1,5 +1,5 @@
-// Plays a replay back on the headless twin, as a viewer with the settings as they come watches it: always shooting, at
-// normal speed. The replay server asks it whether an upload is a game that plays as it claims.
+// Plays a replay back on the headless twin, as a viewer with the settings as they come watches it, at normal speed. The
+// replay server asks it whether an upload is a game that plays as it claims.
 #pragma once
 
 #include "lib/tarvel/base/replayrecord.hpp"

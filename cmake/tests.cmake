@@ -74,7 +74,7 @@ if(NOT OMBRAX_SANITIZE)
     add_test(NAME Bench.RunsPaced COMMAND ombrax-bench --short --window)
     add_test(NAME Sounds.NeverClipInTheRecordedGames
         COMMAND ${OMBRAX_PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/bake/measure_games.py $<TARGET_FILE:ombrax-capture-mix>)
-    # Seven whole games through the mixer, four at a time: minutes, not seconds, on a busy machine.
+    # Eight whole games through the mixer, four at a time: minutes, not seconds, on a busy machine.
     set_tests_properties(Sounds.NeverClipInTheRecordedGames PROPERTIES TIMEOUT 1200)
 endif()
 

@@ -51,13 +51,14 @@ TEST_P(JudgedGame, PlaysBackToItsScore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, JudgedGame,
-                         testing::Values("easy", "normal", "hard", "veryhard", "insane", "trial", "lost"));
+                         testing::Values("easy", "normal", "hard", "veryhard", "insane", "trial", "lost", "hold"));
 
 // The pilot gave most of its games more ships than their difficulty gives (EASY 5, every other 2).
 TEST(RecordedUpload, IsTakenOnlyWithTheShipsThatItsDifficultyGives) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
         {"easy", std::nullopt},
         {"trial", std::nullopt},
+        {"hold", std::nullopt},
         {"normal", "the replay's ships in reserve are not the 2 that its difficulty gives"},
         {"insane", "the replay's ships in reserve are not the 2 that its difficulty gives"},
         {"lost", "the replay's ships in reserve are not the 2 that its difficulty gives"},

@@ -60,7 +60,7 @@ TEST_P(RecordedGame, RepeatsExactly) {
 
 INSTANTIATE_TEST_SUITE_P(, RecordedGame,
                          testing::Combine(testing::Values("easy", "normal", "hard", "veryhard", "insane", "trial",
-                                                          "lost"),
+                                                          "lost", "hold"),
                                           testing::Bool(), testing::Bool()),
                          [](const testing::TestParamInfo<Watching>& info) {
                              return std::get<0>(info.param) + (std::get<1>(info.param) ? "_high" : "_low") +
