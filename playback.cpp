@@ -19,8 +19,8 @@ constexpr int FRAMES_A_MINUTE = 60 * 60;
 constexpr int MOST_FRAMES = 2 * 60 * FRAMES_A_MINUTE; // two hours of play, a second and a half to play back
 constexpr std::string_view TRIAL = "-trial";
 
-// The longest text of a game that plays back within the frames allowed: for each frame a move and a turn of the boost
-// button, as the longest that a day can record counts them.
+// The longest text of a game that plays back within the frames allowed: for each frame a move and turns of the boost
+// button and of firing, as the longest that a day can record counts them.
 constexpr std::size_t MOST_TEXT_BYTES =
     (MAX_REPLAY_TEXT_BYTES - MAX_HEADER_BYTES) / FRAMES_IN_A_DAY * (MOST_FRAMES + FRAMES_A_MINUTE) + MAX_HEADER_BYTES;
 

@@ -115,7 +115,8 @@ TEST(ShootButton, EveryModeIsWatchedAsItWasPlayedUnderEveryViewersModeAndTaken) 
                                .name = header.userName,
                                .score = header.score,
                                .difficulty = codeOf(header.difficulty),
-                               .data = played.text}),
+                               .data = played.text})
+                      .refusal,
                   std::nullopt);
     }
 }
