@@ -59,9 +59,15 @@ void Window::submit() {
 
 // Mesa fits its buffers to the window only as it swaps: a frame drawn before would land in buffers of the old size,
 // and what is shown would be out of place. This swap shows the last frame again; the back buffer is then undefined.
+// Nor are the buffers fitted until the first draw after it, which itself can be lost: a clear is that draw.
 bool Window::fitBuffers(PixelSize size) {
     if (size == backSize_) return false;
-    if (backSize_.width > 0) SDL_RenderPresent(renderer_.get());
+    if (backSize_.width > 0) {
+        SDL_RenderPresent(renderer_.get());
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer_.get());
+        SDL_RenderFlush(renderer_.get());
+    }
     backSize_ = size;
     return true;
 }

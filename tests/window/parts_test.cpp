@@ -152,6 +152,32 @@ TEST(Window, AFrameDrawnWholeIsShownInPlaceAsItsSizeChanges) {
     expectShownInPlaceAsItsSizeChanges(desktop, shown);
 }
 
+// Mesa fits its buffers to a window of a new size only after a swap, and the first draw after it can be lost: a frame
+// drawn at the new size must show as that frame drawn again would.
+TEST(Window, TheFirstFrameAtANewSizeIsWhole) {
+    const TemporaryFolder data;
+    Desktop desktop({480, 320}, {.title = TITLE, .dataFolder = data.path()});
+    Group& stage = desktop.platform().display.stage;
+    stage.add<Rect>(Box{0, 0, 480, 320}, Color{20, 40, 90});
+    stage.add<Rect>(Box{400, 260, 420, 280}, Color{0, 255, 120});
+    const Shown shown;
+    ASSERT_TRUE(shown.isFound());
+    Window& window = desktop.window();
+    window.draw();
+    window.present();
+    for (const PixelSize size : {PixelSize{1050, 700}, PixelSize{720, 480}, PixelSize{960, 640}}) {
+        shown.resize(size);
+        for (int wait = 0; wait < 100 && window.size() != size; ++wait) SDL_Delay(10), SDL_PumpEvents();
+        ASSERT_EQ(window.size(), size);
+        window.draw();
+        window.present();
+        const std::vector<std::uint32_t> first = shown.pixels(size);
+        window.invalidate();
+        window.draw();
+        EXPECT_TRUE(first == window.capture().pixels) << size.width << " x " << size.height;
+    }
+}
+
 // Those of this process that Mesa's software rasteriser names after itself.
 int rasteriserThreads() {
     int count = 0;
