@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <span>
 #include <stdexcept>
@@ -14,6 +15,14 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+// Decoding every picture for another density takes a good part of a second. While the size changes, as it does in
+// steps while the player drags an edge of the window, frames are drawn from the pictures at hand, scaled; they are
+// decoded anew once the size has held this long.
+constexpr std::chrono::seconds DENSITY_SETTLING{1};
+
+} // namespace
 
 Window::Window(const Display& display, AssetFolder& assets, const WindowOptions& options)
     : display_(display), window_(openGlWindow(display.viewport.visible(), options)),
@@ -31,7 +40,10 @@ void Window::build() {
         if (const SurfacePtr icon = loadSurface(std::exchange(iconFile_, {})))
             SDL_SetWindowIcon(window_.get(), icon.get());
     }
-    if (density_ != density()) reloadTextures();
+    const PixelSize size = pixelSize();
+    const auto now = std::chrono::steady_clock::now();
+    if (size != builtSize_) builtSize_ = size, sizeChangedAt_ = now;
+    if (density_ != density() && now - sizeChangedAt_ >= DENSITY_SETTLING) reloadTextures();
     if (drawList_.build(display_, target(), textures_)) isStale_ = true;
     changed_ = uniteAreas(changed_, drawList_.changed());
     if (partShown_) partShown_->add(drawList_.changedAreas());

@@ -7,6 +7,7 @@
 #include "platform/desktop/texturepages.hpp"
 #include "platform/handle.hpp"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -67,6 +68,8 @@ private:
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     TexturePages textures_;
     Density density_; // of the textures
+    PixelSize builtSize_;
+    std::chrono::steady_clock::time_point sizeChangedAt_;
     Handle keepingReady_;
     DrawList drawList_;
     bool isStale_ = true;

@@ -178,6 +178,33 @@ TEST(Window, TheFirstFrameAtANewSizeIsWhole) {
     }
 }
 
+// While the size changes, as it does in steps while an edge of the window is dragged, frames are drawn at once from the
+// pictures at hand; they are decoded for the new density once the size has held.
+TEST(Window, PicturesAreDecodedForANewDensityOnceTheSizeHolds) {
+    const TemporaryFolder data;
+    Desktop desktop({480, 320}, {.title = TITLE, .dataFolder = data.path()});
+    Platform& platform = desktop.platform();
+    constexpr std::string_view BUTTON[] = {"asset_ui/button_achievements"};
+    platform.assets.keepReady(BUTTON);
+    platform.display.stage.add<Image>(platform.assets.picture("asset_ui/button_achievements.png"));
+    const Shown shown;
+    ASSERT_TRUE(shown.isFound());
+    Window& window = desktop.window();
+    window.draw();
+    window.present();
+    const std::size_t atFirst = window.textures().bytesUsed();
+    constexpr PixelSize SPARSER{450, 300}; // under a pixel a unit
+    shown.resize(SPARSER);
+    for (int wait = 0; wait < 100 && window.size() != SPARSER; ++wait) SDL_Delay(10), SDL_PumpEvents();
+    ASSERT_EQ(window.size(), SPARSER);
+    window.draw();
+    window.present();
+    EXPECT_EQ(window.textures().bytesUsed(), atFirst) << "the first frame at the new size";
+    SDL_Delay(1100);
+    window.draw();
+    EXPECT_LT(window.textures().bytesUsed(), atFirst) << "once the size has held";
+}
+
 // Those of this process that Mesa's software rasteriser names after itself.
 int rasteriserThreads() {
     int count = 0;
