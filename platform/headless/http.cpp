@@ -38,7 +38,14 @@ HttpResponse ScriptedHttp::requestBlocking(const HttpRequest& request) {
 }
 
 void ScriptedHttp::answer(std::string body, int status) {
-    completeOldest({.status = status, .statusLine = "HTTP/1.1 " + std::to_string(status), .body = std::move(body)});
+    answer(std::move(body), status, {});
+}
+
+void ScriptedHttp::answer(std::string body, int status, HttpHeaders headers) {
+    completeOldest({.status = status,
+                    .statusLine = "HTTP/1.1 " + std::to_string(status),
+                    .headers = std::move(headers),
+                    .body = std::move(body)});
 }
 
 void ScriptedHttp::fail() {

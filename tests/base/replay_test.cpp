@@ -94,6 +94,36 @@ TEST_F(Replays, AnUploadEscapesItsValuesAndBelievesOnlyASuccess) {
                 StartsWith("id=UnknownUserID&revision=1.00&name=a%26b%3Dc&score=1000&difficulty=5&data=%7B"));
 }
 
+TEST_F(Replays, AnUploadThatABusyServerTurnsAwayIsSentAgainAfterTheWaitItNames) {
+    loseAt(10);
+    app.replay.uploadReplay();
+    const std::string body = host.http.requests.back().body;
+    host.http.answer(R"({"result":"error"})", 503, {{"retry-after", "2"}});
+    EXPECT_EQ(host.dialogs.currentAlert(), nullptr);
+    EXPECT_TRUE(host.dialogs.isActivityIndicatorShown());
+    host.step(119); // two seconds less a frame
+    EXPECT_EQ(host.http.requests.size(), 1U);
+    host.step(2);
+    ASSERT_EQ(host.http.requests.size(), 2U);
+    EXPECT_EQ(host.http.requests.back().body, body);
+    // Every retry is used up: the first wait is the default, the second the longest that is taken.
+    host.http.answer("", 429);
+    host.step(5 * 60 + 1);
+    host.http.answer("", 503, {{"Retry-After", "86400"}});
+    host.step(60 * 60 + 1);
+    ASSERT_EQ(host.http.requests.size(), 4U);
+    host.http.answer("", 503, {{"Retry-After", "1"}});
+    EXPECT_EQ(takeAlert(), "ERROR: Replay Upload Failed.");
+    host.step(120);
+    EXPECT_EQ(host.http.requests.size(), 4U);
+
+    app.replay.uploadReplay();
+    host.http.answer("", 503, {{"Retry-After", "1"}});
+    host.step(61);
+    host.http.answer(R"({"result":"success","id":1})");
+    EXPECT_EQ(takeAlert(), "SUCCESS: Replay Upload Success.");
+}
+
 TEST_F(Replays, AnUnreadableDownloadKeepsTheHeldOne) {
     loseAt(10);
     const std::string held = app.replay.json_datas();

@@ -4,11 +4,15 @@
 #include "lib/tarvel/base/status.hpp"
 #include "lib/tarvel/event/statusevent.hpp"
 #include "lib/util/env.hpp"
+#include "platform/ascii.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/http.hpp"
 #include "platform/platform.hpp"
+#include "platform/scheduler.hpp"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace ombrax {
 namespace {
@@ -18,6 +22,16 @@ constexpr std::size_t RESERVED_FRAMES = std::size_t{10} * 60 * 60;
 
 void addPair(std::string& body, std::string_view name, std::string_view value) {
     body.append(body.empty() ? "" : "&").append(name).append("=").append(platform::percentEncode(value));
+}
+
+// The seconds that a reply asks the client to wait before it tries again.
+int retryWaitOf(const platform::HttpResponse& response) {
+    for (const auto& [name, value] : response.headers) {
+        if (platform::lowerCase(name) != "retry-after") continue;
+        const auto seconds = platform::parseNumber<int>(value);
+        if (seconds) return std::clamp(*seconds, 1, Replay::LONGEST_RETRY_SECONDS);
+    }
+    return Replay::DEFAULT_RETRY_SECONDS;
 }
 
 bool reportsError(std::string_view reply) {
@@ -118,11 +132,26 @@ void Replay::uploadReplay() {
     addPair(body, "difficulty", numberText(codeOf(header.difficulty)));
     if (user.socialID) addPair(body, "gcid", *user.socialID);
     addPair(body, "data", json_datas_);
-    post("save.php", std::move(body), MAX_UPLOAD_REPLY_BYTES, &Replay::uploadReplayHandler);
+    uploadBody_ = std::move(body);
+    retriesLeft_ = UPLOAD_RETRIES;
+    sendUpload();
+}
+
+void Replay::sendUpload() {
+    post("save.php", uploadBody_, MAX_UPLOAD_REPLY_BYTES, &Replay::uploadReplayHandler);
 }
 
 void Replay::uploadReplayHandler(platform::HttpResponse& response) {
     logger_.warn("uploadReplayHandler : ", response.isError ? "Network error!" : "RESPONSE: ", response.body);
+    // The server keeps one copy of a game, so that sending it again is harmless even when the first did arrive.
+    const bool isBusy = !response.isError && (response.status == 503 || response.status == 429);
+    if (isBusy && retriesLeft_ > 0) {
+        --retriesLeft_;
+        platform_.dialogs.setActivityIndicator(true);
+        retry_ = platform_.scheduler.after(retryWaitOf(response) * 1000.0, [this] { sendUpload(); });
+        return;
+    }
+    uploadBody_.clear();
     if (!response.isSuccess() || reportsError(response.body)) return tell("ERROR", "Replay Upload Failed.");
     tell("SUCCESS", "Replay Upload Success.");
     gamefication_.unlock(GameficationType::ACV_UPLOAD);

@@ -21,6 +21,10 @@ public:
     static constexpr int NO_NUMBER = -1;
     // The longest reply to an upload that is taken: a result, an id and a line that says why.
     static constexpr std::size_t MAX_UPLOAD_REPLY_BYTES = 4096;
+    // An upload that a busy server turns away (503 or 429) is sent again after the wait it names, this many times.
+    static constexpr int UPLOAD_RETRIES = 3;
+    static constexpr int DEFAULT_RETRY_SECONDS = 5;
+    static constexpr int LONGEST_RETRY_SECONDS = 60;
 
     Replay(const platform::Platform& platform, const Toolkit& toolkit, const Status& status,
            Gamefication& gamefication);
@@ -64,6 +68,7 @@ public:
 private:
     void post(std::string_view file, std::string body, std::size_t maxReplyBytes,
               void (Replay::*handler)(platform::HttpResponse& response));
+    void sendUpload();
     void uploadReplayHandler(platform::HttpResponse& response);
     // Takes the body as the held replay's text, so that a large one is never held twice.
     void downloadReplayHandler(platform::HttpResponse& response);
@@ -82,6 +87,9 @@ private:
     Reading* stageReading_ = nullptr;
     Handle inquiry_;
     Handle request_;
+    std::string uploadBody_;
+    int retriesLeft_ = 0;
+    Handle retry_;
 };
 
 } // namespace ombrax
