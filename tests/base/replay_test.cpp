@@ -96,26 +96,29 @@ TEST_F(Replays, AnUploadEscapesItsValuesAndBelievesOnlyASuccess) {
 
 TEST_F(Replays, AnUploadThatABusyServerTurnsAwayIsSentAgainAfterTheWaitItNames) {
     loseAt(10);
+    const auto uploads = [this] {
+        return std::ranges::count_if(host.http.requests, [](const auto& r) { return r.url.ends_with("save.php"); });
+    };
     app.replay.uploadReplay();
     const std::string body = host.http.requests.back().body;
     host.http.answer(R"({"result":"error"})", 503, {{"retry-after", "2"}});
     EXPECT_EQ(host.dialogs.currentAlert(), nullptr);
     EXPECT_TRUE(host.dialogs.isActivityIndicatorShown());
     host.step(119); // two seconds less a frame
-    EXPECT_EQ(host.http.requests.size(), 1U);
+    EXPECT_EQ(uploads(), 1);
     host.step(2);
-    ASSERT_EQ(host.http.requests.size(), 2U);
+    ASSERT_EQ(uploads(), 2);
     EXPECT_EQ(host.http.requests.back().body, body);
     // Every retry is used up: the first wait is the default, the second the longest that is taken.
     host.http.answer("", 429);
     host.step(5 * 60 + 1);
     host.http.answer("", 503, {{"Retry-After", "86400"}});
     host.step(60 * 60 + 1);
-    ASSERT_EQ(host.http.requests.size(), 4U);
+    ASSERT_EQ(uploads(), 4);
     host.http.answer("", 503, {{"Retry-After", "1"}});
     EXPECT_EQ(takeAlert(), "ERROR: Replay Upload Failed.");
     host.step(120);
-    EXPECT_EQ(host.http.requests.size(), 4U);
+    EXPECT_EQ(uploads(), 4);
 
     app.replay.uploadReplay();
     host.http.answer("", 503, {{"Retry-After", "1"}});
