@@ -113,6 +113,41 @@ TEST(Effects, ExplosionsHideWhatLiesBeneathOnlyBrieflyAndEachLooksItsOwnWay) {
     EXPECT_GE(looks.size(), 6U);
 }
 
+// True when `top` is drawn after `below`, and so over it where they meet.
+bool isDrawnOver(const Node& top, const Node& below) {
+    std::vector<const Node*> line; // from `below` up to the display's root
+    for (const Node* node = &below; node != nullptr; node = node->parent()) line.push_back(node);
+    const Node* upper = &top;
+    for (; upper->parent() != nullptr; upper = upper->parent()) {
+        const auto shared = std::ranges::find(line, upper->parent());
+        if (shared == line.end()) continue;
+        const Node* lower = *(shared - 1);
+        for (const Node* node = lower; node != nullptr; node = node->nextSibling()) {
+            if (node == upper) return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+TEST(Effects, NothingOnTheFieldHidesABulletAndTheSerpentPassesBehindTheDragon) {
+    Stage stage;
+    const GameObject& bullet = *stage.spawn(ObjectAddEvent::ADD_TO_BULLET, EnemyType::BULLET_1, {200, 120});
+    const GameObject& enemy = *stage.spawn(ObjectAddEvent::ADD_TO_ENEMYMIDDLE, EnemyType::ZAKO_SIN_1, {210, 120});
+    const GameObject& blast = stage.show(EXPLOSION_ZAKO_2);
+    const GameObject& points = stage.show(GET_SCORE_DISP, {.score = 100});
+    const GameObject& serpent = stage.show(OMBRAX_ARRIVE);
+    const Node& ship = stage.field().ship();
+    for (const Node* other : std::initializer_list<const Node*>{&enemy, &blast, &points, &ship, &serpent}) {
+        EXPECT_TRUE(isDrawnOver(bullet, *other));
+    }
+    for (const Node* other : std::initializer_list<const Node*>{&enemy, &ship, &bullet}) {
+        EXPECT_TRUE(isDrawnOver(*other, serpent));
+    }
+    EXPECT_TRUE(isDrawnOver(blast, enemy)) << "a blast still covers the enemies";
+    EXPECT_EQ(stage.field().ins_effect.size(), 3) << "the serpent is still an effect";
+}
+
 TEST(Effects, LowQualitySparesOnlyTheSparks) {
     for (const bool isHigh : {true, false}) {
         Stage stage;

@@ -83,7 +83,7 @@ void Field::onAddEnemyGroup(const Add& event) {
 void Field::file(const Route& route, std::unique_ptr<GameObject> object, ObjectType type) {
     GameObject& filed = (this->*route.list).add(std::move(object));
     filed.postedAs = type;
-    if (route.layer != Layer::none) layer(route.layer).insert(filed);
+    if (route.layer != Layer::none) layer(filed.isBackdrop ? Layer::background5 : route.layer).insert(filed);
 }
 
 void Field::addGunbit(Point at) {

@@ -59,7 +59,8 @@ public:
     void hitWithShots();
 
 private:
-    // From the bottom up.
+    // From the bottom up. Enemy bullets lie over everything else on the field, so that no enemy, blast, pop-up or
+    // foreground scenery ever hides one.
     enum class Layer {
         background1,
         background2,
@@ -67,7 +68,6 @@ private:
         background5,
         gunbitshot,
         myshot,
-        bullet,
         enemyground,
         enemy,
         enemymiddle,
@@ -76,6 +76,7 @@ private:
         myships,
         item,
         effect,
+        bullet,
         none,
     };
 

@@ -120,6 +120,8 @@ public:
     double w = 0; // walls and backgrounds are swept once x + w has left the field
     double h = 0;
     ObjectType postedAs;
+    // Drawn behind all that plays, over the far scenery, rather than in the layer of its list.
+    bool isBackdrop = false;
 
     virtual void render(Scroll /*scroll*/) {}
     virtual void hittedWall(const WallContact& /*contact*/) {}

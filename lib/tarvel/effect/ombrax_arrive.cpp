@@ -1,4 +1,5 @@
-// The Ombrax flies past, huge and close, before it enters.
+// The Ombrax flies past, huge, before it enters. It passes behind the field, dimmed into the dusk like the scenery,
+// so that the dragon and the bullets stay in sight while play goes on.
 #include "lib/flash/timelineclip.hpp"
 #include "lib/tarvel/bigenemy/ombraxhead_tl.hpp"
 #include "lib/tarvel/effect/effect.hpp"
@@ -7,10 +8,13 @@ namespace ombrax {
 namespace {
 
 constexpr int SEGMENTS = 15;
+constexpr Color DUSK{165, 145, 185};
 
 class OmbraxArrive final : public Effect {
 public:
     explicit OmbraxArrive(World& world) : Effect(world, {-600, 120}, UNTIMED) {
+        isBackdrop = true;
+        fillColor = DUSK;
         addImage("asset/st3boss2/tail.png", 0.45, {504, 0}).setReferencePoint(ReferencePoint::CenterLeft);
         for (int segment = SEGMENTS; segment >= 1; --segment) {
             const double scale = 0.45 - 0.01 * segment;
