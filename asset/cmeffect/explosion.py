@@ -1,6 +1,8 @@
 """The explosion: a flash, billows of fire that cool into smoke and break up, and flying sparks and scrap.
 
 Small enemies show only the sixth frame onward, so the fire is at its fullest there. The last five are multiplied.
+Their blasts also take one of two designs of their own, drawn at half the detail, as they are shown at half size: a
+core that bursts in sparks, and a machine that breaks apart in three blasts.
 """
 
 from art import *
@@ -82,3 +84,64 @@ def explosion(width, _):
 @painting("asset/explosion_zako1_ss.png", 64, 16)
 def small_explosion(*_):
     return np.hstack([halved(halved(fireball(64, frame))) for frame in (1, 5, 8, 11)])
+
+
+SMALL = 64  # the cell of a small blast; it is shown stretched to the large one's size
+SMALL_SHOWN = FRAMES - 5
+
+
+def core_burst(frame):
+    """A core that bursts: a white-blue flash and a shock ring, a short fire, then sparks flung wide that cool and fall,
+    and a wisp of smoke. Little stays to hide what lies beneath."""
+    c, rng = Canvas(SMALL, SMALL), seeded(31)
+    age = frame / (SMALL_SHOWN - 1)
+    flight = 1 - (1 - age) ** 2.2
+    if frame < 5:
+        with c.blurred(2 + frame):
+            for i, (dx, dy) in enumerate(((-3, 1), (3, -2), (0, 3))):
+                c.disc(dx * (1 + age), dy - 5 * age, 4 + 4 * age + i, SMOKE.mid, 0.5 - 0.09 * frame)
+    if frame < 4:
+        c.glow(0, 0, 16 - 2 * frame, FIRE, 0.9 - 0.22 * frame)
+    if frame < 2:
+        c.glow(0, 0, 20 + 4 * frame, Ramp(*CYAN[1:], WHITE), 1 - 0.4 * frame)
+        c.fill(star(0, 0, 15 + 7 * frame, 2.2, 4, 45 + 20 * frame), WHITE, 1 - 0.45 * frame)
+    if frame < 4:
+        c.line(arc(0, 0, 9 + 6 * frame, 0, 360), CYAN.light, 2.2 - 0.5 * frame, 0.75 - 0.18 * frame)
+    for i in range(16):
+        angle, reach = i * 137.5 + rng.uniform(-10, 10), rng.uniform(18, 29)
+        tip = polar(3 + reach * flight, angle)
+        tip = (tip[0], tip[1] + 5 * age**2)  # the sparks fall as they cool
+        tail = polar(3 + reach * flight * (0.5 + 0.35 * age), angle)
+        heat = FIRE.shine if age < 0.3 else FIRE.light if age < 0.6 else FIRE.mid
+        if age < 0.7 + 0.15 * (i % 3):
+            c.line([tail, tip], heat, 1.7 * (1.1 - age), 1 - 0.6 * age)
+    return c
+
+
+def broken_apart(frame, zoom):
+    """A machine that breaks apart: three blasts at its joints, one after the other, and plates flung off them."""
+    cells, full = [], SMALL * zoom
+    for (dx, dy), delay, share in (((-7, 3), 0, 0.62), ((8, -5), 1, 0.5), ((2, 9), 2, 0.42)):
+        size = round(full * share)
+        cell = np.zeros((full, full, 4))
+        if frame >= delay:
+            left, top = (full - size) // 2 + dx * zoom, (full - size) // 2 + dy * zoom
+            cell[top : top + size, left : left + size] = fireball(size, min(FRAMES - 1, 5 + frame - delay))
+        cells.append(cell)
+    plates, rng = Canvas(SMALL, SMALL), seeded(33)
+    age = frame / (SMALL_SHOWN - 1)
+    for i in range(5):
+        angle, reach = i * 72 + rng.uniform(-20, 20), rng.uniform(20, 28)
+        at = polar(4 + reach * (1 - (1 - age) ** 2), angle)
+        if age < 0.9:
+            with plates.at(at[0], at[1] + 4 * age**2, angle + frame * 45, 0.75 - 0.35 * age):
+                plates.plate([(-3, -2), (3.5, -1), (1, 2.5), (-2, 1.5)], GUNMETAL, flat=True)
+    return over(cells[2], cells[1], cells[0], render(plates, zoom))
+
+
+@painting("asset/cmeffect/explosion_small_ss.png", 5 * SMALL, 4 * SMALL, twin=True)
+def small_blasts(width, _):
+    zoom = width // (5 * SMALL)
+    cells = [render(core_burst(frame), zoom) for frame in range(SMALL_SHOWN)]
+    cells += [broken_apart(frame, zoom) for frame in range(SMALL_SHOWN)]
+    return np.vstack([np.hstack(cells[row : row + 5]) for row in range(0, 2 * SMALL_SHOWN, 5)])

@@ -106,11 +106,15 @@ TEST(Effects, ExplosionsHideWhatLiesBeneathOnlyBrieflyAndEachLooksItsOwnWay) {
     }
 
     std::set<std::tuple<double, int, int>> looks;
-    for (int i = 0; i < 8; ++i) {
-        const Node& fire = *stage.show(EXPLOSION_ZAKO_1).firstChild();
+    std::set<std::tuple<const platform::Picture*, double, double>> blasts; // each design's first cell
+    for (int i = 0; i < 24; ++i) {
+        const auto& fire = static_cast<const Sprite&>(*stage.show(EXPLOSION_ZAKO_1).firstChild());
         looks.emplace(fire.xScale, fire.fillColor.g, fire.fillColor.b);
+        blasts.emplace(&fire.picture(), fire.source().l, fire.source().t);
+        EXPECT_EQ(fire.width(), 128) << "every design is drawn at the fireball's size";
     }
-    EXPECT_GE(looks.size(), 6U);
+    EXPECT_GE(looks.size(), 18U);
+    EXPECT_EQ(blasts.size(), 3U) << "a fireball, a core that bursts and a machine that breaks apart";
 }
 
 // True when `top` is drawn after `below`, and so over it where they meet.

@@ -1,7 +1,5 @@
 #include "lib/tarvel/effect/effect.hpp"
 
-#include "lib/tarvel/effect/explosion1_ss.hpp"
-
 namespace ombrax {
 
 void Effect::render(Scroll scroll) {
@@ -47,9 +45,11 @@ Color fireTint(VisualRandom& visual) {
 
 } // namespace
 
-Explosion::Explosion(World& world, Point at, int life, double scale, std::optional<SEType> sound)
-    : Effect(world, at, life), img(addSprite(explosion1_ss, scale)), smoke_(addSprite(explosion1_ss, scale * 0.8)),
+Explosion::Explosion(World& world, Point at, int life, double scale, std::optional<SEType> sound,
+                     const SpriteSheet& sheet)
+    : Effect(world, at, life), img(addSprite(sheet, scale)), smoke_(addSprite(explosion1_ss, scale * 0.8)),
       smokeScale_(scale * 0.8) {
+    img.setSize(explosion1_ss.frameWidth, explosion1_ss.frameHeight);
     img.rotation = world.visual.angle();
     img.setScale(scale * percent(60, 115));
     img.fillColor = fireTint(world.visual);

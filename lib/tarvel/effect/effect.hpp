@@ -1,6 +1,7 @@
 // What all effects share. They never touch play, so their variety comes from the visual generator.
 #pragma once
 
+#include "lib/tarvel/effect/explosion1_ss.hpp"
 #include "lib/tarvel/effect/kinds.hpp"
 
 namespace ombrax {
@@ -48,7 +49,9 @@ protected:
 // then thins, and a veil of smoke rises from it and fades.
 class Explosion : public Effect {
 public:
-    Explosion(World& world, Point at, int life, double scale, std::optional<SEType> sound);
+    // A sheet other than the fireball's is drawn at the fireball's size.
+    Explosion(World& world, Point at, int life, double scale, std::optional<SEType> sound,
+              const SpriteSheet& sheet = explosion1_ss);
 
 protected:
     void step(Scroll scroll) override;
