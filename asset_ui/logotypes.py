@@ -74,13 +74,26 @@ def trial_mark(c):
     Words("TRIAL EDITION", 0, 0, 17, spacing=0.3).inlay(c, GOLD)
 
 
+# The prompt pulses between two states that both read: lit in ice, and at rest in a dimmer steel blue. The lit one
+# fades in and out over the one at rest, which stands still on its dark band.
+PROMPT = dict(text="TOUCH THE SCREEN", x=0, y=0, height=20, spacing=0.16)
+RESTING = Ramp(ICE.deep, ICE.dark, ICE.dark, mix(ICE.dark, ICE.mid, 0.85), ICE.mid)
+
+
 @picture("asset_ui/top_touchthescreen.png", 390, 60)
 def touch_prompt(c):
-    """On a dark band, so that it reads over the brightest sky. It ends short of the display's right edge."""
+    """The lit state, drawn over the one at rest. It ends short of the display's right edge."""
+    with c.haloed(NIGHT.deep, 3, 2.5):
+        Words(**PROMPT).inlay(c, ICE)
+
+
+@picture("asset_ui/top_touchthescreen_rest.png", 390, 60)
+def resting_prompt(c):
+    """On a dark band, so that it reads over the brightest sky."""
     with c.blurred(5):
         c.fill(lozenge(0, 0, 360, 38, 0.6), NIGHT.deep, 0.7)
     with c.haloed(NIGHT.deep, 3, 2.5):
-        Words("TOUCH THE SCREEN", 0, 0, 20, spacing=0.16).inlay(c, ICE)
+        Words(**PROMPT).inlay(c, RESTING)
 
 
 @picture("asset_ui/top_copy.png", 640, 36)

@@ -4,6 +4,7 @@ capitals and its contrast against what lies behind it (the worst twentieth of wh
 line should reach 18 pixels and 4.5:1.
 
     tools/legibility.py build/ombrax-drive
+    tools/legibility.py build/ombrax-drive --blink    # the title's prompt through one whole blink
 """
 
 import subprocess
@@ -17,6 +18,7 @@ from PIL import Image
 # The screens, as the driver reaches them.
 SCREENS = {
     "title": ["show TITLE", "step 60"],
+    "title at rest": ["show TITLE", "step 110"],
     "menu": ["show MAINMENU", "step 200"],
     "difficulty": ["show MAINMENU", "step 200", "press asset_ui/button_gamestart.png", "step 80"],
     "achievements": ["step 10", "show MAINMENU", "step 200", "press asset_ui/button_achievements.png", "step 30"],
@@ -25,9 +27,14 @@ SCREENS = {
     "roll": ["show ENDING", "step 3300"],
 }
 
+PROMPT = (585, 5, 950, 45)
+# The prompt's blink lasts 120 frames; it is lit for the first 60 after the title is shown.
+BLINK = range(60, 181, 4)
+
 # (what, screen, box of the line in pixels as (left, top, right, bottom), "light" or "dark" text).
 LINES = [
-    ("title: TOUCH THE SCREEN", "title", (585, 5, 950, 45), "light"),
+    ("title: TOUCH THE SCREEN", "title", PROMPT, "light"),
+    ("title: the prompt at rest", "title at rest", PROMPT, "light"),
     ("menu: revision", "menu", (34, 530, 200, 575), "light"),
     ("difficulty: EASY note", "difficulty", (250, 246, 420, 282), "light"),
     ("difficulty: INSANE note", "difficulty", (660, 390, 884, 426), "light"),
@@ -84,8 +91,29 @@ def measure(image, line, polarity):
     return height, (bright + 0.05) / (dark + 0.05)
 
 
+def blink(drive):
+    """The prompt's contrast in frames through its blink, all measured on the letters as its lit state shows them."""
+    with tempfile.TemporaryDirectory() as folder:
+        commands = ["show TITLE", f"step {BLINK[0]}"]
+        for frame in BLINK:
+            commands += [f"shot {Path(folder, f'{frame}.png')}", f"step {BLINK.step}"]
+        subprocess.run([drive], input="\n".join(commands) + "\n", text=True, check=True, capture_output=True)
+        left, top, right, bottom = PROMPT
+        lums = [luminance(np.asarray(Image.open(Path(folder, f"{frame}.png")).convert("RGB"), dtype=np.float64))
+                [top:bottom, left:right] for frame in BLINK]
+    letters = ink_mask(max(lums, key=lambda lum: np.percentile(lum, 99)), "light")
+    around = within(letters, 6) & ~within(letters, 2)
+    ratios = [(np.percentile(lum[letters], 90) + 0.05) / (np.percentile(lum[around], 95) + 0.05) for lum in lums]
+    for frame, ratio in zip(BLINK, ratios):
+        print(f"frame {frame:4} {ratio:7.1f}:1")
+    print(f"lowest {min(ratios):.1f}:1, highest {max(ratios):.1f}:1")
+    sys.exit(1 if min(ratios) < 4.5 else 0)
+
+
 def main():
     drive = sys.argv[1] if len(sys.argv) > 1 else "build/ombrax-drive"
+    if "--blink" in sys.argv:
+        blink(drive)
     with tempfile.TemporaryDirectory() as folder:
         shots = {}
         for name, commands in SCREENS.items():

@@ -46,6 +46,25 @@ TEST(FrontScreens, TouchesLeadFromLaunchToTheDifficultyWindowOnEveryDevice) {
     }
 }
 
+TEST(FrontScreens, ThePromptBlinksOverACopyAtRestThatLeavesWithIt) {
+    Player player;
+    player.open(TITLE);
+    const Node& resting = *player.shown("asset_ui/top_touchthescreen_rest.png");
+    const Node& prompt = *player.shown("asset_ui/top_touchthescreen.png");
+    EXPECT_EQ(resting.nextSibling(), &prompt);
+    EXPECT_EQ(resting.contentBounds(), prompt.contentBounds());
+    double faintest = 1;
+    for (int frame = 0; frame < 240; ++frame) {
+        player.step();
+        faintest = std::min(faintest, prompt.alpha);
+        ASSERT_EQ(resting.alpha, 1);
+    }
+    EXPECT_LT(faintest, 0.05) << "the lit prompt still blinks all the way";
+
+    player.press("asset_ui/top_title.png", 60);
+    EXPECT_LT(resting.alpha, 0.2) << "it fades out with the lit prompt";
+}
+
 // The baked assets, linked, but for one picture of a folder that stands spoilt in every resolution.
 class SpoiltAssets {
 public:

@@ -21,7 +21,10 @@ public:
         flash_->isVisible = false;
         if (shell.env.isTrial) addArt("asset_ui/top_title_digest.png", {-34, 127});
         addArt("asset_ui/top_copy.png", {0, 149});
-        prompt_ = &shell.addImage(displayObject, "asset_ui/top_touchthescreen.png", 0.5, {142, -146});
+        // The prompt blinks over a copy at rest, so that it reads at every step of its blink.
+        constexpr Point PROMPT_AT{142, -146};
+        resting_ = &shell.addImage(displayObject, "asset_ui/top_touchthescreen_rest.png", 0.5, PROMPT_AT);
+        prompt_ = &shell.addImage(displayObject, "asset_ui/top_touchthescreen.png", 0.5, PROMPT_AT);
         appear(2, 1500);
 
         blinking_ = shell.scheduler.enterFrame.listen([this] { blink(); });
@@ -45,15 +48,18 @@ private:
             shell.switcher.change(ContentType::MAINMENU, ContentManager::NO_FADE, 0);
         });
         promptTween_ = shell.scheduler.tween(*prompt_, {.time = 1000, .delay = 50, .alpha = 0.01});
+        restingTween_ = shell.scheduler.tween(*resting_, {.time = 1000, .delay = 50, .alpha = 0.01});
         flashTween_ = shell.scheduler.tween(*flash_, {.time = 2000, .scale = 0.7});
         shell.se.playSE(SEType::SELECTED_TITLE);
     }
 
     Image* flash_ = nullptr;
+    Image* resting_ = nullptr;
     Image* prompt_ = nullptr;
     int frames_ = 0;
     Handle blinking_;
     Handle promptTween_;
+    Handle restingTween_;
     Handle flashTween_;
 };
 
