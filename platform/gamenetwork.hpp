@@ -45,6 +45,9 @@ public:
     virtual void setHighScore(std::string_view category, double score) = 0;
     virtual void unlockAchievement(std::string_view identifier, int percentComplete, bool showsCompletionBanner) = 0;
     virtual void resetAchievements() = 0;
+    // While they are held, the banners of unlocked achievements wait, in turn, to be shown: a game holds them while
+    // it is played, so that none covers what the player watches. A network that shows no banners of its own ignores it.
+    virtual void holdBanners(bool /*isHeld*/) {}
 };
 
 // No advert network is wired in: the calls do nothing until a port overrides them.

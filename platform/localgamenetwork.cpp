@@ -103,9 +103,14 @@ void LocalGameNetwork::unlockAchievement(std::string_view identifier, int percen
     if (!banner_) showNextBanner();
 }
 
+void LocalGameNetwork::holdBanners(bool isHeld) {
+    areBannersHeld_ = isHeld;
+    if (!banner_) showNextBanner();
+}
+
 void LocalGameNetwork::showNextBanner() {
     banner_.reset();
-    if (waitingBanners_.empty()) return;
+    if (waitingBanners_.empty() || areBannersHeld_) return;
     banner_ = std::make_unique<UnlockBanner>(platform_, waitingBanners_.front(), [this] { showNextBanner(); });
     waitingBanners_.pop_front();
 }

@@ -32,6 +32,7 @@ public:
     void setHighScore(std::string_view category, double score) override;
     void unlockAchievement(std::string_view identifier, int percentComplete, bool showsCompletionBanner) override;
     void resetAchievements() override;
+    void holdBanners(bool isHeld) override;
 
 private:
     struct Score {
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<GameNetworkView> view_;
     std::unique_ptr<UnlockBanner> banner_;
     std::deque<AchievementListing> waitingBanners_;
+    bool areBannersHeld_ = false;
 };
 
 } // namespace platform

@@ -54,6 +54,10 @@ void Gamefication::resetAchievements() {
     network_->resetAchievements();
 }
 
+void Gamefication::holdBanners(bool isHeld) {
+    if (network_ != nullptr) network_->holdBanners(isHeld);
+}
+
 void Gamefication::setHighScore(double score) {
     if (!isSignedIn_) return logger_.error("setHighScore failed.. ", score);
     network_->setHighScore(achievements.back().id, score);

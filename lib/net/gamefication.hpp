@@ -26,6 +26,8 @@ public:
     // Asks at most once a run, also when nobody is signed in. One that the edition lacks is ignored.
     void unlock(GameficationType type);
     void resetAchievements();
+    // Keeps the banners of what is unlocked off the screen while a game is played.
+    void holdBanners(bool isHeld);
     void loadAchievementList();
     void loadLocalPlayer();
 

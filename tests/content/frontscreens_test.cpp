@@ -186,6 +186,30 @@ TEST(GameNetworkClient, IsSignedOutForASecondAfterAResumeAndSendsNoUnlockTwice) 
     EXPECT_THAT(earned, testing::ElementsAre("ombrax.rate50", "ombrax.rate60"));
 }
 
+TEST(GameNetworkClient, AGameHoldsItsBannersUntilAPauseOrItsEnd) {
+    Player player;
+    player.open(MAINMENU);
+    const auto titleOf = [&](GameficationType type) {
+        return std::ranges::find(player.app.gamefication.achievements, type, &GameficationRecord::type)->title;
+    };
+    const std::string_view firstFlight = titleOf(GameficationType::ACV_DEPARTURE);
+    player.arena();
+    player.step(120);
+    EXPECT_FALSE(player.shown(firstFlight)) << "it would cover the HUD";
+    player.app.dispatcher.send(StatusEvent::PAUSE);
+    player.step(30);
+    EXPECT_TRUE(player.shown(firstFlight));
+
+    player.app.dispatcher.send(StatusEvent::RESUME);
+    player.app.gamefication.unlock(GameficationType::ACV_RATE10);
+    player.step(400);
+    const std::string_view rate = titleOf(GameficationType::ACV_RATE10);
+    EXPECT_FALSE(player.shown(rate));
+    player.app.switcher.show(MAINMENU);
+    player.step(30);
+    EXPECT_TRUE(player.shown(rate));
+}
+
 TEST(FrontScreens, OnlyTheTrialOffersTheFullEdition) {
     for (const bool isTrial : {false, true}) {
         Player player({}, {.isTrial = isTrial});

@@ -244,6 +244,27 @@ TEST_F(Network, KeepsAchievementsAndShowsEachBannerOnceInTurn) {
     EXPECT_THAT(earned(), IsEmpty());
 }
 
+TEST_F(Network, HeldBannersWaitInTurnUntilTheyAreLetGo) {
+    signIn();
+    network->holdBanners(true);
+    network->unlockAchievement("a", 100, true);
+    host.step(300);
+    EXPECT_FALSE(shows("Alpha"));
+    network->holdBanners(false);
+    host.step(30);
+    EXPECT_TRUE(shows("Alpha"));
+
+    network->unlockAchievement("b", 100, true);
+    network->holdBanners(true); // the banner on the screen runs its course; the next waits
+    host.step(100);
+    EXPECT_TRUE(shows("Alpha"));
+    host.step(300);
+    EXPECT_FALSE(shows("Alpha") || shows("Beta"));
+    network->holdBanners(false);
+    host.step(30);
+    EXPECT_TRUE(shows("Beta"));
+}
+
 TEST_F(Network, RanksScoresAcrossRunsInAViewThatHoldsTheTouches) {
     signIn();
     for (const double score : {900.0, 1234567.4, 20000.0}) network->setHighScore("full", score);

@@ -1,15 +1,22 @@
 #include "lib/tarvel/content/gamecontent.hpp"
 
+#include "lib/net/gamefication.hpp"
+
 namespace ombrax {
 
 GameContent::GameContent(Shell& shell, bool isPlayed) : Content(shell), hud_(shell) {
     shell.env.isGame = true;
     shell.env.isGamePlay = isPlayed;
+    // An achievement's banner waits for a pause or for the game's end, as there is no room for it beside the HUD.
+    shell.gamefication.holdBanners(true);
+    listen(StatusEvent::PAUSE, [&shell] { shell.gamefication.holdBanners(false); });
+    listen(StatusEvent::RESUME, [&shell] { shell.gamefication.holdBanners(true); });
 }
 
 GameContent::~GameContent() {
     controller_.reset();
     shell.env.isGame = shell.env.isGamePlay = false;
+    shell.gamefication.holdBanners(false);
 }
 
 void GameContent::startGame() {
