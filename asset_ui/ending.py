@@ -26,8 +26,9 @@ CREDITS = [
 
 
 def story_line(c, line):
-    """Dark on the pale dawn that it is told over, which is brightest where the sun rises behind it."""
-    prose(c, [line], 22, colour=NIGHT.deep, halo=mix(WHITE, GOLD.light, 0.2))
+    """Dark on the pale dawn that it is told over, which is brightest where the sun rises behind it. The halo is dense
+    enough to read over the deeper blue high in the sky, where the first lines stand."""
+    prose(c, [line], 22, colour=NIGHT.deep, halo=mix(WHITE, GOLD.light, 0.2), strength=4)
 
 
 CREDIT_ROOM = 36
