@@ -101,14 +101,14 @@ def core_burst(frame):
             for i, (dx, dy) in enumerate(((-3, 1), (3, -2), (0, 3))):
                 c.disc(dx * (1 + age), dy - 5 * age, 4 + 4 * age + i, SMOKE.mid, 0.5 - 0.09 * frame)
     if frame < 4:
-        c.glow(0, 0, 16 - 2 * frame, FIRE, 0.9 - 0.22 * frame)
+        c.glow(0, 0, 21 - 3 * frame, FIRE, 0.9 - 0.22 * frame)
     if frame < 2:
-        c.glow(0, 0, 20 + 4 * frame, Ramp(*CYAN[1:], WHITE), 1 - 0.4 * frame)
-        c.fill(star(0, 0, 15 + 7 * frame, 2.2, 4, 45 + 20 * frame), WHITE, 1 - 0.45 * frame)
+        c.glow(0, 0, 27 + 4 * frame, Ramp(*CYAN[1:], WHITE), 1 - 0.4 * frame)
+        c.fill(star(0, 0, 20 + 8 * frame, 2.6, 4, 45 + 20 * frame), WHITE, 1 - 0.45 * frame)
     if frame < 4:
-        c.line(arc(0, 0, 9 + 6 * frame, 0, 360), CYAN.light, 2.2 - 0.5 * frame, 0.75 - 0.18 * frame)
+        c.line(arc(0, 0, 12 + 6 * frame, 0, 360), CYAN.light, 2.6 - 0.6 * frame, 0.8 - 0.19 * frame)
     for i in range(16):
-        angle, reach = i * 137.5 + rng.uniform(-10, 10), rng.uniform(18, 29)
+        angle, reach = i * 137.5 + rng.uniform(-10, 10), rng.uniform(21, 30)
         tip = polar(3 + reach * flight, angle)
         tip = (tip[0], tip[1] + 5 * age**2)  # the sparks fall as they cool
         tail = polar(3 + reach * flight * (0.5 + 0.35 * age), angle)
