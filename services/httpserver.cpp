@@ -111,7 +111,7 @@ public:
         wake_.notify_one();
     }
 
-    // Finishes the jobs given, and then the threads.
+    // Finishes the jobs given and those reserved, and then the threads.
     void finish() {
         {
             const std::lock_guard lock(mutex_);
@@ -127,14 +127,15 @@ private:
     void work() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [this] { return !jobs_.empty() || isFinished_; });
+            // A job that is reserved is still to come, even once the threads are told to finish.
+            wake_.wait(lock, [this] { return !jobs_.empty() || (isFinished_ && reserved_ == 0); });
             if (jobs_.empty()) return;
             const std::function<void()> job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
             job();
             lock.lock();
-            --reserved_;
+            if (--reserved_ == 0 && isFinished_) wake_.notify_all();
         }
     }
 

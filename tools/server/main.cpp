@@ -54,7 +54,7 @@ std::optional<ReplayServer::Config> readConfig(std::span<char*> arguments) {
     return config;
 }
 
-// The ceiling on connections is half the files that the process may open.
+// The ceiling on connections is what the files that the process may open leave room for.
 void openAsManyFilesAsAllowed() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
