@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <deque>
 #include <filesystem>
@@ -120,6 +121,28 @@ TEST_F(ReplaySite, AGameIsStoredOnceAndOnlyForItsFirstPlayer) {
     EXPECT_EQ(thief.status, 409);
     EXPECT_EQ(json::parse(thief.body).at("result"), "error");
     EXPECT_EQ(namesIn(LIST), "a");
+}
+
+TEST_F(ReplaySite, ADatabaseFromBeforeGamesWereKnownKeepsItsReplaysAndStoresEachNewGameOnce) {
+    sqlite3* old = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() + "/replays.db").c_str(), &old), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(old, R"(
+        CREATE TABLE replays (id INTEGER PRIMARY KEY, is_test INTEGER NOT NULL, revision TEXT NOT NULL,
+            user_id TEXT NOT NULL, gcid TEXT, name TEXT NOT NULL, difficulty INTEGER NOT NULL, score REAL NOT NULL,
+            uploaded INTEGER NOT NULL DEFAULT (strftime('%s', 'now')), data TEXT NOT NULL);
+        INSERT INTO replays (is_test, revision, user_id, name, difficulty, score, data)
+            VALUES (0, '1.00', 'u', 'old', 2, 5, '{}'), (0, '1.00', 'u', 'older', 2, 5, '{}');
+    )",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(old);
+
+    const std::string game = "id=me&name=new&data=" + percentEncode(ONE_GAME) + '&' + UPLOAD;
+    const Reply first = post("save.php", game);
+    ASSERT_EQ(first.status, 200);
+    EXPECT_EQ(post("save.php", game).body, first.body);
+    EXPECT_EQ(namesIn(LIST), "newolderold");
+    EXPECT_EQ(post("load.php", "revision=1.00&id=1").body, "{}");
 }
 
 TEST_F(ReplaySite, AnAddressMakesThirtyUploadsAnHourAndOthersStillUpload) {
