@@ -19,7 +19,7 @@ struct Played {
     std::string text;
     std::uint64_t hash = 0;
     int frames = 0;
-    int changes = 0; // of the shooting state that the player asked for
+    int changes = 0; // shoot events sent
     int heldAtClear = 0;
 };
 
@@ -31,7 +31,7 @@ bool toggling(int frame) {
     return frame == 300 || frame == 700 || frame == 1500 || frame == 1530;
 }
 
-// In hold mode: from frame 10, so that each stage begins without firing, a short let-go at 400 and a tap at 430, then
+// In hold mode: from frame 10, so that each stage begins without firing; let go at 400, a short press at 430, then
 // held from 900 to the stage's end and through its clear, until the next stage's first frames.
 bool holding(int frame) {
     return (frame >= 10 && frame < 400) || (frame >= 430 && frame < 440) || frame >= 900;
@@ -91,35 +91,51 @@ void expectWatchedAlike(const Played& played, ShootButtonMode viewer) {
     EXPECT_EQ(hash.value, played.hash);
 }
 
-TEST(ShootButton, EveryModeIsWatchedAsItWasPlayedUnderEveryViewersModeAndTaken) {
-    const std::pair<ShootButtonMode, Hand> games[] = {
-        {ShootButtonMode::Always, nullptr}, {ShootButtonMode::Toggle, toggling}, {ShootButtonMode::Hold, holding}};
-    for (const auto& [mode, hand] : games) {
-        SCOPED_TRACE("played in shoot mode " + std::to_string(static_cast<int>(mode)));
-        const Played played = play(mode, hand);
-        const std::optional<ReplayRecord> record = readReplayText(played.text);
-        ASSERT_TRUE(record);
-        const bool isUntouched = mode == ShootButtonMode::Always;
-        // In each of the three stages four taps, or five presses and releases, then the stage clear's own release;
-        // in hold mode also the finger's own release at the second and third stages' starts.
-        EXPECT_EQ(played.changes, isUntouched ? 3 : mode == ShootButtonMode::Toggle ? 3 * (4 + 1) : 3 * (5 + 1) + 2);
-        EXPECT_EQ(played.heldAtClear, mode == ShootButtonMode::Hold ? 3 : 0);
-        // A game that fired throughout reads as every game recorded before firing was.
-        EXPECT_EQ(played.text.find(R"("shoot":)") == std::string::npos, isUntouched);
-        for (const ShootButtonMode viewer : {ShootButtonMode::Always, ShootButtonMode::Toggle, ShootButtonMode::Hold}) {
-            SCOPED_TRACE("watched in shoot mode " + std::to_string(static_cast<int>(viewer)));
-            expectWatchedAlike(played, viewer);
-        }
-        const ReplayRecord::Header& header = record->header;
-        EXPECT_EQ(judgeUpload({.revision = header.revision,
-                               .name = header.userName,
-                               .score = header.score,
-                               .difficulty = codeOf(header.difficulty),
-                               .data = played.text})
-                      .refusal,
-                  std::nullopt);
+struct Game {
+    std::string name;
+    ShootButtonMode mode;
+    Hand hand;
+    int changes;     // that the player's touches and the stage clears ask for
+    int heldAtClear; // stage clears
+};
+
+const Game GAMES[] = {
+    // Only the three stage clears let go of a button that is hidden.
+    {"always", ShootButtonMode::Always, nullptr, 3, 0},
+    // In each stage four taps, and the stage clear's own release.
+    {"toggle", ShootButtonMode::Toggle, toggling, 3 * (4 + 1), 0},
+    // In each stage five presses and releases and the stage clear's own release, and at the second and third stages'
+    // starts the finger's own release.
+    {"hold", ShootButtonMode::Hold, holding, 3 * (5 + 1) + 2, 3},
+};
+
+class ShootButton : public testing::TestWithParam<Game> {};
+
+TEST_P(ShootButton, IsWatchedAsItWasPlayedUnderEveryViewersModeAndTaken) {
+    const Game& game = GetParam();
+    const Played played = play(game.mode, game.hand);
+    const std::optional<ReplayRecord> record = readReplayText(played.text);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(played.changes, game.changes);
+    EXPECT_EQ(played.heldAtClear, game.heldAtClear);
+    // A game that fired throughout reads as every game recorded before firing was.
+    EXPECT_EQ(played.text.find(R"("shoot":)") == std::string::npos, game.mode == ShootButtonMode::Always);
+    for (const ShootButtonMode viewer : {ShootButtonMode::Always, ShootButtonMode::Toggle, ShootButtonMode::Hold}) {
+        SCOPED_TRACE("watched in shoot mode " + std::to_string(static_cast<int>(viewer)));
+        expectWatchedAlike(played, viewer);
     }
+    const ReplayRecord::Header& header = record->header;
+    EXPECT_EQ(judgeUpload({.revision = header.revision,
+                           .name = header.userName,
+                           .score = header.score,
+                           .difficulty = codeOf(header.difficulty),
+                           .data = played.text})
+                  .refusal,
+              std::nullopt);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ShootButton, testing::ValuesIn(GAMES),
+                         [](const testing::TestParamInfo<Game>& info) { return info.param.name; });
 
 } // namespace
 } // namespace ombrax::drive
