@@ -93,6 +93,23 @@ def whirligig(c):
     c.eye(0, 0, 4.4, GREEN)
 
 
+@picture("asset/cmenemy/ZAKO_HOMING_2.png", 48, 48)
+@contoured
+def caltrop(c):
+    """A grapnel of four hooked arms round a square shell, for the flyer that turns square; it spins too."""
+    for _ in c.around(4, 45):
+        c.leg([(5, 0), (10, 3), (14, 1)], 2.4, GUNMETAL)
+    for _ in c.around(4):
+        c.plate(limb([(4, 0), (17, 0)], [7, 4.5, 4]), VERDIGRIS)
+        for _ in c.both_sides():
+            c.plate(limb(curve((16, -1), (20, -4), (19.5, -8), (16, -10.5)), [4.5, 3.4, 2, 0]), VERDIGRIS)
+        c.plate(limb([(6, -1.2), (15, -1.2)], [1.8, 1.3, 0]), BONE)
+        c.lamp(ellipse(17.5, 0, 1.6, 2.6), CYAN)
+    c.plate(box(-8, -8, 16, 16, 4), STEEL, axis=0)
+    c.seam(box(-5, -5, 10, 10, 2.5), STEEL)
+    c.eye(0, 0, 3.6, RED)
+
+
 @picture("asset/cmenemy/ZAKO_BULLET_DEST.png", 44, 44)
 def burr(c):
     """The shot that can be shot down: armoured, unlike a true bullet, but as bright as one."""

@@ -84,6 +84,17 @@ TEST_F(Zako, TheTurnersHaveOneShotOnTheGentleLevels) {
     }
 }
 
+TEST_F(Zako, TheTurnersCanBeToldApart) {
+    const auto pictureOf = [&](EnemyType type) -> std::string {
+        const GameObject& flyer = make(type, {400, 50});
+        for (const Node* child = flyer.firstChild(); child; child = child->nextSibling()) {
+            if (child->kind() == Node::Kind::Image) return static_cast<const platform::Image*>(child)->picture().path;
+        }
+        return "";
+    };
+    EXPECT_NE(pictureOf(ZAKO_HOMING_2), pictureOf(ZAKO_UTURN_1));
+}
+
 TEST_F(Zako, TheShootableBulletLeavesItsErrorsInTheRecord) {
     MathUtil twin = app.math;
     const double angleError = twin.addError(10);

@@ -10,10 +10,10 @@ protected:
     // The param's `type`: the way it flies in. Any other value leaves it without motion of its own.
     enum class Entry { Left = 1, Right, Down, Up };
 
-    Whirligig(World& world, Point at, Param& param, const KindCard& card, double defaultSpeed)
+    Whirligig(World& world, Point at, Param& param, const KindCard& card, std::string_view picture, double defaultSpeed)
         : Enemy(world, at, param, card), entry(static_cast<Entry>(orDefault(param.type, 1))),
           speed(orDefault(param.speed, defaultSpeed)) {
-        show(addImage("asset/cmenemy/ZAKO_UTURN_1.png", 0.5));
+        show(addImage(picture, 0.5));
         frames = randomInt(0, 120);
     }
 

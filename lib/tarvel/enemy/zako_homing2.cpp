@@ -6,7 +6,8 @@ namespace {
 
 class ZakoHoming2 final : public Whirligig {
 public:
-    ZakoHoming2(World& world, Point at, Param& param) : Whirligig(world, at, param, SMALL_FLYER, 1.5) {}
+    ZakoHoming2(World& world, Point at, Param& param)
+        : Whirligig(world, at, param, SMALL_FLYER, "asset/cmenemy/ZAKO_HOMING_2.png", 1.5) {}
 
 private:
     void step(Scroll scroll) override {

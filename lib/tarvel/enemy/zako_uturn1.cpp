@@ -8,7 +8,8 @@ class ZakoUturn1 final : public Whirligig {
 public:
     static constexpr KindCard card{.hit = {-8, -8, 8, 8}, .revenge = Revenge::VeryHardOrInsane, .isGroupMember = true};
 
-    ZakoUturn1(World& world, Point at, Param& param) : Whirligig(world, at, param, card, 2) {}
+    ZakoUturn1(World& world, Point at, Param& param)
+        : Whirligig(world, at, param, card, "asset/cmenemy/ZAKO_UTURN_1.png", 2) {}
 
 private:
     void step(Scroll /*scroll*/) override {
