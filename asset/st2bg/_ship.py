@@ -10,16 +10,20 @@ LIVERY = CRIMSON.toward(SLATE.dark, 0.22)
 PIPE = COPPER.toward(SLATE.dark, 0.4)
 HOLLOW = "#090a16"
 CABIN_LIGHT = "#e9a850"
+# What lies behind the play is seen through the storm's air: dim, flat and out of focus, so that only what can be hit
+# looks solid.
+HAZE, SOFT = 0.56, 1.1
+AIR = "#141a3a"
 
 
 def piece(name, width, height, haze=0.0, soft=0.0, **extra):
-    """Declares a picture drawn in game units from its top left, streaked by rain, dimmed by `haze` and, for a wall
-    behind the play, blurred by `soft` units."""
+    """Declares a picture drawn in game units from its top left, streaked by rain, dimmed by `haze` and blurred by
+    `soft` units."""
 
     def declare(draw):
         @wraps(draw)
         def weathered(c, **keywords):
-            c.outline = 0.6 if haze else 1.1
+            c.outline = 0.35 if haze else 1.1
             with c.filtered(_weather(haze, sum(name.encode()), 2 * soft)), c.at(scale=2):
                 draw(c, **keywords)
 
@@ -30,19 +34,33 @@ def piece(name, width, height, haze=0.0, soft=0.0, **extra):
 
 
 def _weather(haze, seed, soft):
-    # The blur keeps the picture's own outline, and its edges take only what lies inside them, so tiles still meet.
-    blur = (
-        f'<feGaussianBlur in="SourceGraphic" stdDeviation="{soft}"/>'
-        '<feComponentTransfer><feFuncA type="linear" slope="0" intercept="1"/></feComponentTransfer>'
-        '<feComposite in2="SourceGraphic" operator="in" result="softened"/>'
-    )
     return (
-        (blur if soft else "")
+        _softened(soft)
         + f'<feTurbulence type="fractalNoise" baseFrequency="0.07 0.012" numOctaves="4" seed="{seed}"/>'
         f'<feColorMatrix values="0 0 0 0 0.05  0 0 0 0 0.04  0 0 0 0 0.1  0.7 0 0 0 {-0.27 if haze else -0.36}"/>'
         f'<feComposite in2="{"softened" if soft else "SourceGraphic"}" operator="atop" result="stained"/>'
-        f'<feFlood flood-color="{NIGHT.dark}" flood-opacity="{haze}"/><feComposite in2="stained" operator="atop"/>'
+        + _hazed(haze, "stained")
     )
+
+
+def distant(haze, soft):
+    """Filter primitives that blur a picture by `soft` pixels and dim it by `haze`, as the air behind the play does."""
+    return _softened(soft) + _hazed(haze, "softened")
+
+
+def _softened(soft):
+    # The blur keeps the picture's own outline, and its edges take only what lies inside them, so tiles still meet.
+    return (
+        f'<feGaussianBlur in="SourceGraphic" stdDeviation="{soft}"/>'
+        '<feComponentTransfer><feFuncA type="linear" slope="0" intercept="1"/></feComponentTransfer>'
+        '<feComposite in2="SourceGraphic" operator="in" result="softened"/>'
+        if soft
+        else '<feOffset result="softened"/>'
+    )
+
+
+def _hazed(haze, picture):
+    return f'<feFlood flood-color="{AIR}" flood-opacity="{haze}"/><feComposite in2="{picture}" operator="atop"/>'
 
 
 def panel(c, left, top, width, height, ramp=HULL, cut=1.5):

@@ -4,8 +4,6 @@ from art import *
 from asset.st2bg._ship import *
 
 TILE, DEPTH = 128, 256
-HAZE = 0.3
-WALL_HAZE, WALL_SOFT = 0.42, 0.6  # the side that the turrets stand on lies behind the play
 SEARCHLIGHT = "#bfe0ff"
 BELLY_SHADE = [(0, 0), (0.45, 0.05), (0.75, 0.22), (1, 0.45)]
 
@@ -88,7 +86,7 @@ def cooler(c, seed):
 
 for number, belt in enumerate((carapace, floodlit, hangar_bay, cooler), 1):
 
-    @piece(f"hull{number}.jpg", TILE + 1, DEPTH, WALL_HAZE, WALL_SOFT, belt=belt, seed=number)
+    @piece(f"hull{number}.jpg", TILE + 1, DEPTH, HAZE, SOFT, belt=belt, seed=number)
     def hull(c, belt, seed):
         strakes(c, 0, TILE + 1, seed)
         belt(c, seed)
@@ -102,7 +100,7 @@ def horn(c, spine, width):
     c.segments(spine.part(0, 0.6), [width * 1.1, width * 0.8, width * 0.52], 5, HULL, 0.7)
 
 
-@piece("bow.png", 401, DEPTH + 44, HAZE)
+@piece("bow.png", 401, DEPTH + 44, HAZE, SOFT)
 def bow(c):
     """A beetle's head, with a horn for a ram. The deck lies 44 below the picture's top."""
     top = curve((30, 112), (96, 70), (190, 22), (290, 0, SHARP), (401, 0))
@@ -167,7 +165,7 @@ def storey(c, left, right, top, bottom, seed):
     beacon(c, left + 2, top, 7)
 
 
-@piece("tower.png", 224, 440, HAZE)
+@piece("tower.png", 224, 440, HAZE, SOFT)
 def tower(c):
     mast(c, 128, 70, 8)
     for root, tip, width in (((160, 110), (212, 34), 24), ((164, 226), (218, 150), 24), ((170, 330), (222, 256), 26)):
@@ -188,7 +186,7 @@ def tower(c):
     c.vents((84, 103), (156, 103), 14, 6, HULL)
 
 
-@piece("funnels.png", 160, 130, 0.36)
+@piece("funnels.png", 160, 130, HAZE, SOFT)
 def funnels(c):
     for x, top in ((88, 30), (34, 8)):
         stack = [(x - 12, 112), (x + 8, top), (x + 44, top + 6), (x + 36, 112)]
@@ -200,7 +198,7 @@ def funnels(c):
     storey(c, 8, 154, 96, 131, 5)
 
 
-@piece("masts.png", 128, 130, 0.36)
+@piece("masts.png", 128, 130, HAZE, SOFT)
 def masts(c):
     mast(c, 44, 96, 8)
     floodlight(c, 112, 104, 258, 102, 7, SEARCHLIGHT)
@@ -211,7 +209,7 @@ def masts(c):
     storey(c, 8, 122, 108, 131, 7)
 
 
-@piece("fins.png", 144, 110, 0.36)
+@piece("fins.png", 144, 110, HAZE, SOFT)
 def fins(c):
     for x, drop in ((76, 76), (26, 106)):
         fin = [(x - 20, -2), (x + 32, -2), (x + 62, drop), (x + 42, drop - 6)]
@@ -223,7 +221,7 @@ def fins(c):
         beacon(c, x + 52, drop - 8, 7)
 
 
-@piece("socket.png", 64, 64, HAZE)
+@piece("socket.png", 64, 64, HAZE, SOFT)
 def socket(c):
     """What a turret stands in; drawn smaller under the small ones."""
     with c.at(32, 32):
@@ -235,7 +233,7 @@ def socket(c):
             c.fill(sector(0, 0, 21.5, 24.5, -11, 11), BRASS.dark)
 
 
-@piece("far_ship.png", 300, 100, 0.05)
+@piece("far_ship.png", 300, 100, 0.4)
 def far_ship(c):
     """The whole ship, keeping pace beyond the rain."""
     dim = Ramp(STORM.deep, STORM.deep, "#171b38", STORM.dark, STORM.light)

@@ -4,7 +4,6 @@ from art import *
 from asset.st2bg._ship import *
 
 TILE, HEIGHT = 128, 240
-HAZE, SOFT = 0.45, 0.6  # behind the play: dim, and a little out of focus
 WALL = HULL.shaded(0.3)
 EMBER = FIRE.shaded(0.15)
 

@@ -2,6 +2,7 @@
 
 from art import *
 from asset._armour import armour
+from asset.st2bg._ship import distant
 
 RAIL = 166.5
 FLOOR = SLATE.toward(STORM.deep, 0.74)
@@ -53,9 +54,10 @@ def hub(c):
 
 @picture("asset/st2boss/arena_frame.png", 220, 220, lean=2)
 def frame(c):
-    """The lower right quarter, with a pixel to spare along both cuts so that the four close without a crack."""
+    """The lower right quarter, with a pixel to spare along both cuts so that the four close without a crack. It lies
+    behind the play, and only the blocks on its rail are solid."""
     c.outline = 0.4
-    with c.at(-109, -109):
+    with c.filtered(distant(0.55, 0)), c.at(-109, -109):
         for part in (rotor, web, rim, hub):
             part(c)
 
