@@ -1,9 +1,10 @@
-"""The player's weapons, flying right. They are slim, pale, rimless and half clear, and fade at both ends, so that none
-outshines a bullet; each gunbit colour has a shape that no bullet has."""
+"""The player's weapons, flying right. They are slim, rimless and half clear, pale at heart in a deep sheath, and fade
+at both ends, so that none outshines a bullet; each gunbit colour has a shape that no bullet has."""
 
 from art import *
 
 HAZE = "#a7b3c6"  # what a shot's colours are washed toward, so that no shot is as saturated as a bullet
+SHEATH = 1.6  # the density of the deep tone around a shot's pale heart, which shows it on the bright skies
 
 
 def washed(ramp):
@@ -11,10 +12,12 @@ def washed(ramp):
 
 
 def flare(c, outline, ramp, heart, opacity=0.55):
-    """A shape of light that grows denser toward the point `heart`, and fades away at its tail and its tip."""
-    outline, ramp = shape(outline), washed(ramp)
+    """A shape of light that grows denser toward the point `heart`, and fades away at its tail and its tip. Its pale
+    heart shows on the dark stages, and its deep sheath on the bright ones."""
+    outline, pale = shape(outline), washed(ramp)
     back, _, front, _ = outline.bounds
-    for size, tone, density in ((1, mix(ramp.dark, ramp.mid, 0.6), 0.6), (0.62, ramp.mid, 0.8), (0.3, ramp.light, 0.9)):
+    glow = (1, mix(pale.dark, pale.mid, 0.6), 0.6), (0.62, pale.mid, 0.8), (0.3, pale.light, 0.9)
+    for size, tone, density in ((1.1, ramp.deep, SHEATH), *glow):
         stops = [(0, tone, 0), (0.5, tone, 0.6 * density), (0.82, tone, density), (1, tone, 0.25 * density)]
         c.fill(outline.scaled(size**0.6, size, heart), c.linear((back, 0), (front, 0), stops), opacity)
 
@@ -35,7 +38,9 @@ def lance(c):
 def crescent(c):
     ramp = washed(RED.toward(FIRE.light, 0.3))
     horns = Shape(arc(-2, 0, 12.5, -72, 72) + arc(-16, 0, 20.8, 33, -33))
+    sheath = [(0, RED.deep, 0.3 * SHEATH), (1, RED.deep, 0.6 * SHEATH)]
     with c.blurred(0.5):
+        c.fill(horns.scaled(1.12, 1.12, (4, 0)), c.linear((-3, 0), (10, 0), sheath))
         c.fill(horns, c.linear((-3, 0), (10, 0), [(0, ramp.mid, 0.2), (0.6, ramp.mid, 0.7), (1, ramp.light, 0.85)]))
         c.fill(horns.scaled(0.85, 0.85, (10.5, 0)), ramp.light, 0.5)
 
