@@ -46,6 +46,8 @@ std::string nameIn(const std::string& path) {
 } // namespace
 
 json FileStorage::load(std::string_view box) {
+    // Told of once: it is not read again, and stays empty for the run.
+    if (leftAlone_.contains(box)) return json::object();
     const std::string file = fileOf(box);
     if (swept_.emplace(box).second) deleteDrafts(file);
     if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return json::object();

@@ -307,8 +307,11 @@ TEST(DataFolder, ARecordThatCannotBeOpenedIsLeftUntouchedAndToldOnScreen) {
 
     ASSERT_GE(outcome.answers.size(), START.size()) << outcome.errors;
     EXPECT_EQ(outcome.answers.at(START.size() - 1)["alert"]["title"], UNREADABLE);
-    EXPECT_THAT(outcome.answers.at(START.size() - 1)["alert"]["message"].get<std::string>(),
-                HasSubstr("savedData.json cannot be read (Permission denied); it is left as it is."));
+    // Once, though the first id is saved before the alert shows.
+    EXPECT_EQ(
+        outcome.answers.at(START.size() - 1)["alert"]["message"],
+        "In " + data.path() +
+            ":\nsavedData.json cannot be read (Permission denied); it is left as it is.\nThe game goes on without it.");
     expectToHavePlayedOn(outcome);
     // The player's first id came meanwhile, and was not saved over the record.
     fs::permissions(record, fs::perms::owner_read);
