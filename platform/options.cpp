@@ -52,16 +52,22 @@ bool isNameCharacter(char c) {
     return isAlphanumeric(c) || c == '-' || c == '.' || c == '_';
 }
 
-// Of an IPv6 address in brackets.
+// Of an IPv6 address in brackets, with the zone that may follow a "%" ("[fe80::1%25eth0]").
 bool isAddressCharacter(char c) {
-    return isAlphanumeric(c) || c == ':' || c == '.';
+    return isNameCharacter(c) || c == ':' || c == '%';
 }
 
-// Only the host and the port are named: what comes before an "@" may be a password.
+// Only the host and the port are named: what comes before an "@" may be a password. An "@" after the host may end a
+// password that holds a "/", "?" or "#", and then nothing of the address is named.
 void checkServerAddress(std::string_view address) {
     if (!isWebAddress(address)) throw OptionError("the server's address must begin with http:// or https://");
     address.remove_prefix(address.find("//") + 2);
-    std::string_view authority = address.substr(0, address.find_first_of("/?#"));
+    const std::size_t authorityEnd = address.find_first_of("/?#");
+    const bool mayName = address.find('@', authorityEnd) == std::string_view::npos;
+    const auto named = [mayName](std::string_view lead, std::string_view part) {
+        return mayName ? std::string(lead) + shown(part) : std::string();
+    };
+    std::string_view authority = address.substr(0, authorityEnd);
     authority.remove_prefix(authority.rfind('@') + 1);
     const std::size_t hostEnd = authority.starts_with('[') ? authority.find(']') + 1 : authority.find(':');
     const std::string_view host = authority.substr(0, hostEnd);
@@ -71,11 +77,11 @@ void checkServerAddress(std::string_view address) {
                                                                                        isAddressCharacter)
                                               : std::ranges::all_of(host, isNameCharacter);
     if (!isHost || !(port.empty() || port.starts_with(':'))) {
-        throw OptionError("the server's address has no host that can be: " + shown(authority));
+        throw OptionError("the server's address has no host that can be" + named(": ", authority));
     }
     if (port.size() <= 1) return; // the scheme's own
     if (const auto number = parseNumber<int>(port.substr(1)); !number || *number < 1 || *number > 65535) {
-        throw OptionError("the server's port must be a number from 1 to 65535, not " + shown(port.substr(1)));
+        throw OptionError("the server's port must be a number from 1 to 65535" + named(", not ", port.substr(1)));
     }
 }
 

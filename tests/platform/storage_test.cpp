@@ -275,14 +275,18 @@ TEST_F(DataFolder, ABadOptionOrFileIsNamedInOneLine) {
     EXPECT_EQ(complaintAt({"--data", "/dev/null/x"}), "none"); // the game plays on, unable to save
     EXPECT_THAT(complaintAt({"--server", "ftp://host"}), HasSubstr("http://"));
     for (const char* address : {"http://127.0.0.1:65535/x/", "https://[::1]:1", "HTTP://a.example", "http://h:/",
-                                "http://user:pass@host:8080?q"}) {
+                                "http://user:pass@host:8080?q", "http://[fe80::1%25eth0]:80/"}) {
         EXPECT_EQ(complaintAt({"--server", address}), "none") << address;
     }
     for (const char* address :
          {"http://h:0", "http://h:8o", "http://h:65536", "http://[::1", "http://[]", "http://h x"}) {
         EXPECT_NE(complaintAt({"--server", address}), "none") << address;
     }
-    EXPECT_THAT(complaintAt({"--server", "http://user:secret@:80"}), Not(HasSubstr("secret")));
+    // A password that holds a "/", "?" or "#" ends at an "@" past them.
+    for (const char* address :
+         {"http://user:Ab3@:80", "http://user:Ab3/x9@host", "http://user:Ab3#x9@h:1", "http://a user:Ab3?x9@host"}) {
+        EXPECT_THAT(complaintAt({"--server", address}), AllOf(HasSubstr("server's"), Not(HasSubstr("Ab3")))) << address;
+    }
     EXPECT_THAT(complaintAt({"--settings", "/no/such.json"}), HasSubstr("cannot read"));
 
     const std::pair<const char*, const char*> files[] = {{R"({"key": "secret)", "not a JSON object"},
