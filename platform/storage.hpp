@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -42,13 +43,9 @@ public:
     // What could not be read since the start, boxes and other files of the place alike, in the order found.
     [[nodiscard]] const std::vector<Unreadable>& unreadable() const { return unreadable_; }
     // Also for the files that others keep in the place.
-    void tellUnreadable(Unreadable file) {
-        unreadable_.push_back(file);
-        onUnreadable.emit(file);
-    }
+    void tellUnreadable(Unreadable file) { unreadable_.push_back(std::move(file)); }
 
     Signal<> onSaveFailed;
-    Signal<const Unreadable&> onUnreadable;
 
 private:
     virtual bool store(std::string_view box, const nlohmann::json& contents) = 0;
