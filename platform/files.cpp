@@ -100,6 +100,25 @@ void deleteDrafts(const std::string& path) {
     }
 }
 
+std::string setAside(const std::string& file, std::error_code& error, std::span<const std::string_view> companions) {
+    namespace fs = std::filesystem;
+    std::string aside;
+    // A link is a name taken too, even one that leads nowhere.
+    const auto isTaken = [&](std::string_view suffix) {
+        return fs::exists(fs::symlink_status(aside + std::string(suffix), error));
+    };
+    for (int number = 1;; ++number) {
+        aside = file + ".broken-" + std::to_string(number);
+        if (!isTaken("") && std::ranges::none_of(companions, isTaken)) break;
+    }
+    fs::rename(file, aside, error);
+    for (const std::string_view suffix : companions) {
+        const std::string from = file + std::string(suffix);
+        if (!error && fs::exists(from, error)) fs::rename(from, aside + std::string(suffix), error);
+    }
+    return error ? "" : aside;
+}
+
 bool canWrite(const std::string& path) {
     std::string draft = path + std::string(DRAFT_SUFFIX);
     const Descriptor file(::mkostemp(draft.data(), O_CLOEXEC));

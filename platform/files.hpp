@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
@@ -18,6 +20,12 @@ bool writeFile(const std::string& path, std::string_view contents);
 
 // Deletes the drafts that writes of this file, cut short, left beside it, and nothing else.
 void deleteDrafts(const std::string& path);
+
+// Renames a file that cannot be read to "FILE.broken-N", with the first N that neither it nor any of its companions
+// has, and each companion that exists (the file's name and a suffix, such as a journal) to the same name and suffix.
+// Returns that name; empty when something could not be renamed, and then `error` says why.
+[[nodiscard]] std::string setAside(const std::string& file, std::error_code& error,
+                                   std::span<const std::string_view> companions = {});
 
 // Whether the file could be written now: writes a draft of it, and deletes that.
 [[nodiscard]] bool canWrite(const std::string& path);

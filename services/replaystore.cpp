@@ -1,11 +1,11 @@
 #include "services/replaystore.hpp"
 
+#include "platform/files.hpp"
 #include "platform/jsontext.hpp"
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -134,25 +134,7 @@ std::shared_ptr<sqlite3> openSound(const std::string& file) {
 }
 
 // SQLite keeps a journal beside the file under these names; an interrupted one belongs to the file it was written for.
-constexpr std::string_view COMPANIONS[] = {"", "-journal", "-wal", "-shm"};
-
-// Moves the file and its journal to "FILE.broken-N" with the first N that none of them has. Returns that name.
-std::string setAside(const std::string& file) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    std::string aside;
-    for (int number = 1;; ++number) {
-        aside = file + ".broken-" + std::to_string(number);
-        const auto isTaken = [&](std::string_view suffix) { return fs::exists(aside + std::string(suffix), error); };
-        if (std::ranges::none_of(COMPANIONS, isTaken)) break;
-    }
-    for (const std::string_view suffix : COMPANIONS) {
-        const std::string from = file + std::string(suffix);
-        if (suffix.empty() || fs::exists(from, error)) fs::rename(from, aside + std::string(suffix), error);
-        if (error) throw std::runtime_error("replay database: cannot set " + from + " aside: " + error.message());
-    }
-    return aside;
-}
+constexpr std::string_view JOURNALS[] = {"-journal", "-wal", "-shm"};
 
 } // namespace
 
@@ -161,7 +143,11 @@ sqlite3* ReplayStore::database() {
     try {
         database_ = openSound(file_);
     } catch (const Damage& damage) {
-        setAside_ = setAside(file_);
+        std::error_code error;
+        const std::string aside = platform::setAside(file_, error, JOURNALS);
+        if (aside.empty())
+            throw std::runtime_error("replay database: cannot set " + file_ + " aside: " + error.message());
+        setAside_ = aside;
         std::cerr << damage.what() << "; it is kept as " << *setAside_ << ", and a new one is begun\n";
         database_ = openSound(file_);
     }

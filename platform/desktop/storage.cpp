@@ -21,16 +21,6 @@ using nlohmann::json;
 constexpr JsonBounds BOX_BOUNDS{.maxBytes = std::size_t{8} << 20, .maxValues = 500'000};
 constexpr std::string_view PROBE = ".write-test";
 
-// The name it was given; empty when it could not be renamed, and then `error` says why.
-std::string setAside(const std::string& file, std::error_code& error) {
-    std::string aside;
-    int number = 0;
-    do aside = file + ".broken-" + std::to_string(++number);
-    while (std::filesystem::exists(aside, error));
-    std::filesystem::rename(file, aside, error);
-    return error ? "" : aside;
-}
-
 // What keeps the file from being opened for reading; none when it opens.
 std::error_code openingError(const std::string& file) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);

@@ -91,6 +91,30 @@ TEST_F(DataFolder, EveryUnreadableBoxIsSetAside) {
     }
 }
 
+TEST_F(DataFolder, AFileIsSetAsideWithItsCompanionsUnderANumberThatNoneOfThemHas) {
+    const std::string file = folder.path() + "/store";
+    const std::pair<std::string, std::string> before[] = {{"store", "damaged"},
+                                                          {"store-journal", "its journal"},
+                                                          {"store.broken-1", "earlier"},
+                                                          {"store.broken-2-journal", "an earlier journal"}};
+    for (const auto& [name, text] : before) ASSERT_TRUE(writeFile(folder.path() + '/' + name, text));
+    std::filesystem::create_symlink("nowhere", file + ".broken-3");
+    constexpr std::string_view JOURNALS[] = {"-journal", "-wal"};
+    std::error_code error;
+    EXPECT_EQ(setAside(file, error, JOURNALS), file + ".broken-4");
+    EXPECT_FALSE(error);
+    const std::pair<std::string, std::string> after[] = {{"store.broken-4", "damaged"},
+                                                         {"store.broken-4-journal", "its journal"},
+                                                         {"store.broken-1", "earlier"},
+                                                         {"store.broken-2-journal", "an earlier journal"}};
+    for (const auto& [name, text] : after) EXPECT_EQ(readFile(folder.path() + '/' + name), text) << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(file + ".broken-3"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), std::ssize(after) + 1);
+
+    EXPECT_EQ(setAside(folder.path() + "/none", error), "");
+    EXPECT_TRUE(error);
+}
+
 TEST_F(DataFolder, ABoxFarLargerThanAnySaveIsSetAsideWhole) {
     const std::string box = folder.path() + "/box.json";
     std::string values = "{\"a\": [0";
