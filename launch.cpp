@@ -90,9 +90,9 @@ void Launch::serve() {
         std::cerr << WITHOUT_SERVER << error.what() << '\n';
     }
     if (keptPort_ >= 0) close(std::exchange(keptPort_, -1));
+    if (!server_) return;
     // At once, so that a damaged store is mended before the player can need it, and the player hears of it.
     try {
-        if (!server_) return;
         if (const auto aside = server_->openDatabase()) {
             storeSetAside_ = {.name = store, .keptAs = std::filesystem::path(*aside).filename()};
         }
