@@ -14,19 +14,20 @@ namespace {
 
 using testing::IsEmpty;
 
-// The game, high quality, fast-forward.
-using Watching = std::tuple<std::string, bool, bool>;
+// The game, high quality, fast-forward, and the viewer's own shoot button.
+using Watching = std::tuple<std::string, bool, bool, ShootButtonMode>;
 
 class RecordedGame : public testing::TestWithParam<Watching> {};
 
 TEST_P(RecordedGame, RepeatsExactly) {
-    const auto& [name, isHigh, isFast] = GetParam();
+    const auto& [name, isHigh, isFast, shootMode] = GetParam();
     const std::string text = platform::readFile(OMBRAX_SOURCE_DIR "/tests/replays/" + name + ".json").value();
     const auto recorded = nlohmann::json::parse(text);
     Rig rig;
     const RunningHash hash(rig);
     rig.app.env.setTrial(name == "trial");
     rig.app.env.isHigh = isHigh;
+    rig.app.env.userData.shootButton_mode = shootMode;
     ASSERT_TRUE(rig.app.replay.read(text));
     const Handle onAlert = rig.app.dispatcher.listen(StatusEvent::REPLAY_ALERT, [&] {
         FAIL() << "drifted by frame " << rig.controller().frames() << " of stage " << rig.app.status.stage_id;
@@ -58,14 +59,23 @@ TEST_P(RecordedGame, RepeatsExactly) {
     EXPECT_THAT(rig.headless.missing(), IsEmpty());
 }
 
+const auto GAMES = testing::Values("easy", "normal", "hard", "veryhard", "insane", "trial", "lost", "hold");
+
+std::string nameOf(const testing::TestParamInfo<Watching>& info) {
+    return std::get<0>(info.param) + (std::get<1>(info.param) ? "_high" : "_low") +
+           (std::get<2>(info.param) ? "_fast" : "");
+}
+
 INSTANTIATE_TEST_SUITE_P(, RecordedGame,
-                         testing::Combine(testing::Values("easy", "normal", "hard", "veryhard", "insane", "trial",
-                                                          "lost", "hold"),
-                                          testing::Bool(), testing::Bool()),
-                         [](const testing::TestParamInfo<Watching>& info) {
-                             return std::get<0>(info.param) + (std::get<1>(info.param) ? "_high" : "_low") +
-                                    (std::get<2>(info.param) ? "_fast" : "");
-                         });
+                         testing::Combine(GAMES, testing::Bool(), testing::Bool(),
+                                          testing::Values(ShootButtonMode::Always)),
+                         nameOf);
+// A viewer who fires only while holding the shoot button watches every game as it was played, the games recorded
+// before firing was too.
+INSTANTIATE_TEST_SUITE_P(ByAViewerWhoHoldsFire, RecordedGame,
+                         testing::Combine(GAMES, testing::Values(false), testing::Values(false),
+                                          testing::Values(ShootButtonMode::Hold)),
+                         nameOf);
 
 } // namespace
 } // namespace ombrax::drive
