@@ -3,6 +3,7 @@
 #include "platform/files.hpp"
 #include "platform/webpopup.hpp"
 #include "playback.hpp"
+#include "services/replaystore.hpp"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -94,8 +95,11 @@ void Launch::serve() {
     // At once, so that a damaged store is mended before the player can need it, and the player hears of it.
     try {
         if (const auto aside = server_->openDatabase()) {
-            storeSetAside_ = {.name = store, .keptAs = std::filesystem::path(*aside).filename()};
+            storeUnreadable_ = {.name = store, .keptAs = std::filesystem::path(*aside).filename()};
         }
+    } catch (const services::StoreLeftAlone& error) {
+        std::cerr << error.what() << '\n';
+        storeUnreadable_ = {.name = store, .why = error.why};
     } catch (const std::runtime_error& error) {
         std::cerr << error.what() << '\n';
     }

@@ -31,8 +31,9 @@ public:
 
     // Starts the server of its own on the port that was kept for it, unless it has been started, and opens its store.
     void serve();
-    // The store of its own, when it was found damaged and set aside as it opened, for the player to be told.
-    [[nodiscard]] const std::optional<platform::Unreadable>& storeSetAside() const { return storeSetAside_; }
+    // The store of its own, when it could not be read as it opened, for the player to be told: set aside when it was
+    // damaged, else left where it is.
+    [[nodiscard]] const std::optional<platform::Unreadable>& storeUnreadable() const { return storeUnreadable_; }
 
     [[nodiscard]] const Setup& setup() const { return setup_; }
 
@@ -40,7 +41,7 @@ private:
     std::optional<services::ReplayServer::Config> waiting_;
     int keptPort_ = -1; // a socket bound to the port, so that no other program takes it meanwhile
     std::optional<services::ReplayServer> server_;
-    std::optional<platform::Unreadable> storeSetAside_;
+    std::optional<platform::Unreadable> storeUnreadable_;
     Setup setup_;
 };
 

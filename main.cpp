@@ -32,7 +32,7 @@ void play(const platform::Options& options) {
                                                  .halfScalePictures = ombrax::HALF_SCALE_PICTURES,
                                                  .afterFirstFrame = [&launch, &desktop] {
                                                      launch.serve();
-                                                     if (const auto& aside = launch.storeSetAside()) {
+                                                     if (const auto& aside = launch.storeUnreadable()) {
                                                          desktop.platform().storage.tellUnreadable(*aside);
                                                      }
                                                  }});

@@ -119,6 +119,11 @@ std::string setAside(const std::string& file, std::error_code& error, std::span<
     return error ? "" : aside;
 }
 
+std::error_code openingError(const std::string& path) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    return file.isOpen() ? std::error_code() : std::error_code(errno, std::generic_category());
+}
+
 bool canWrite(const std::string& path) {
     std::string draft = path + std::string(DRAFT_SUFFIX);
     const Descriptor file(::mkostemp(draft.data(), O_CLOEXEC));

@@ -27,6 +27,10 @@ void deleteDrafts(const std::string& path);
 [[nodiscard]] std::string setAside(const std::string& file, std::error_code& error,
                                    std::span<const std::string_view> companions = {});
 
+// What keeps the file from being opened for reading, as another user's file; none when it opens. A pipe is opened
+// without waiting for a writer.
+[[nodiscard]] std::error_code openingError(const std::string& path);
+
 // Whether the file could be written now: writes a draft of it, and deletes that.
 [[nodiscard]] bool canWrite(const std::string& path);
 

@@ -116,8 +116,15 @@ void checkSoundness(sqlite3* database) {
 }
 
 std::shared_ptr<sqlite3> openSound(const std::string& file) {
-    if (std::error_code ignored; std::filesystem::is_directory(file, ignored)) {
-        throw Damage("replay database: " + file + " is a folder");
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    const fs::file_status status = fs::status(file, ignored);
+    if (fs::is_directory(status)) throw Damage("replay database: " + file + " is a folder");
+    // Nor is a pipe or a device a store.
+    if (fs::exists(status) && !fs::is_regular_file(status)) throw Damage("replay database: " + file + " is no file");
+    // Perhaps another user's: it is not this game's to judge, nor to replace.
+    if (const std::error_code error = fs::exists(status) ? platform::openingError(file) : std::error_code()) {
+        throw StoreLeftAlone("replay database: cannot open " + file + ": " + error.message(), error.message());
     }
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
@@ -145,8 +152,10 @@ sqlite3* ReplayStore::database() {
     } catch (const Damage& damage) {
         std::error_code error;
         const std::string aside = platform::setAside(file_, error, JOURNALS);
-        if (aside.empty())
-            throw std::runtime_error("replay database: cannot set " + file_ + " aside: " + error.message());
+        if (aside.empty()) {
+            throw StoreLeftAlone("replay database: cannot set " + file_ + " aside: " + error.message(),
+                                 "it is damaged, and cannot be renamed: " + error.message());
+        }
         setAside_ = aside;
         std::cerr << damage.what() << "; it is kept as " << *setAside_ << ", and a new one is begun\n";
         database_ = openSound(file_);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,14 +54,23 @@ struct ListEntry {
     std::string datetime;
 };
 
+// What opening the store throws when its file is there and is left as it is: one that may not be opened, or one that
+// is damaged and cannot be set aside. `why` says which, in the player's words.
+struct StoreLeftAlone : std::runtime_error {
+    StoreLeftAlone(const std::string& what, std::string reason) : std::runtime_error(what), why(std::move(reason)) {}
+
+    std::string why;
+};
+
 // Any thread may call it. Every operation throws std::runtime_error when the database fails.
 class ReplayStore {
 public:
     // The file is not touched until it is needed.
     explicit ReplayStore(std::string file) : file_(std::move(file)) {}
 
-    // Opens it now instead of at the first need. A file that SQLite finds damaged, or a folder in its place, is set
-    // aside with its journal as "FILE.broken-N", and a new store begun; the name that it was given is returned.
+    // Opens it now instead of at the first need. A file that SQLite finds damaged, or a folder or anything else that
+    // is no file in its place, is set aside with its journal as "FILE.broken-N", and a new store begun; the name that
+    // it was given is returned.
     std::optional<std::string> open();
     // The replay is on the disk when this returns its id. A game that is stored already is stored once: its id is
     // returned, and the upload is left out.

@@ -5,10 +5,6 @@
 #include "platform/jsonread.hpp"
 #include "platform/jsontext.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <iostream>
 
@@ -20,14 +16,6 @@ using nlohmann::json;
 // What the application saves is a few kilobytes; a box far beyond this is not its own, and would only stall the start.
 constexpr JsonBounds BOX_BOUNDS{.maxBytes = std::size_t{8} << 20, .maxValues = 500'000};
 constexpr std::string_view PROBE = ".write-test";
-
-// What keeps the file from being opened for reading; none when it opens.
-std::error_code openingError(const std::string& file) {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor < 0) return {errno, std::generic_category()};
-    ::close(descriptor);
-    return {};
-}
 
 std::string nameIn(const std::string& path) {
     return std::filesystem::path(path).filename();
@@ -48,8 +36,11 @@ json FileStorage::load(std::string_view box) {
         tellUnreadable({.name = nameOf(box), .why = error.message()});
         return json::object();
     }
-    json contents = readJson(readFile(file, BOX_BOUNDS.maxBytes).value_or(""), BOX_BOUNDS);
-    if (contents.is_object()) return contents;
+    // What is no file, such as a pipe that would hold the start until something wrote to it, is no box either.
+    if (std::error_code ignored; std::filesystem::is_regular_file(file, ignored)) {
+        json contents = readJson(readFile(file, BOX_BOUNDS.maxBytes).value_or(""), BOX_BOUNDS);
+        if (contents.is_object()) return contents;
+    }
     std::error_code error;
     const std::string aside = setAside(file, error);
     if (aside.empty()) {

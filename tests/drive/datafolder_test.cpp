@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <thread>
 
 namespace {
@@ -26,6 +27,7 @@ using nlohmann::json;
 using platform::readFile;
 using platform::TemporaryFolder;
 using platform::writeFile;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -247,6 +249,8 @@ TEST(DataFolder, ADamagedReplayStoreIsSetAsideAndANewOneBegun) {
                           HasSubstr("replays.db is damaged; it is kept beside as replays.db.broken-1.")));
         expectKeptWhole(store + ".broken-1", original.path() + "/copy");
 
+        // Begun by the game, and sound.
+        EXPECT_TRUE(fs::is_regular_file(store));
         services::ReplayStore fresh(store);
         EXPECT_EQ(fresh.open(), std::nullopt);
         const std::int64_t id = upload(fresh, 1);
@@ -261,6 +265,25 @@ TEST(DataFolder, ADamagedReplayStoreIsSetAsideAndANewOneBegun) {
     EXPECT_FALSE(fs::exists(data.path() + "/replays.db.broken-1"));
     services::ReplayStore kept(data.path() + "/replays.db");
     EXPECT_EQ(listed(kept), 40U);
+}
+
+// Nothing would ever be written to it: reading it would hold the start for ever.
+TEST(DataFolder, APipeInThePlaceOfARecordOrOfTheStoreIsSetAside) {
+    const TemporaryFolder data;
+    for (const char* name : {"/savedData.json", "/replays.db"})
+        ASSERT_EQ(::mkfifo((data.path() + name).c_str(), 0600), 0);
+    const Outcome outcome = drive({"--data", data.path()}, startAndPlayOn());
+    ASSERT_GE(outcome.answers.size(), START.size()) << outcome.errors;
+    EXPECT_EQ(
+        outcome.answers.at(START.size() - 1)["alert"]["message"],
+        "In " + data.path() +
+            ":\nsavedData.json is damaged; it is kept beside as savedData.json.broken-1.\nreplays.db is damaged; it "
+            "is kept beside as replays.db.broken-1.\nThe game goes on without them.");
+    expectToHavePlayedOn(outcome);
+    for (const char* name : {"/savedData.json", "/replays.db"}) {
+        EXPECT_TRUE(fs::is_fifo(data.path() + name + ".broken-1")) << name;
+        EXPECT_TRUE(fs::is_regular_file(data.path() + name)) << name;
+    }
 }
 
 TEST(DataFolder, AFolderThatCannotBeMadeLeavesTheGameToPlayOnWithoutSaving) {
@@ -291,34 +314,72 @@ Shut shutOf(const std::string& path) {
     return {fs::status(path).permissions(), status.st_uid};
 }
 
-TEST(DataFolder, ARecordThatCannotBeOpenedIsLeftUntouchedAndToldOnScreen) {
-    const TemporaryFolder data;
-    const std::string record = data.path() + "/savedData.json";
+TEST(DataFolder, ARecordOrAStoreThatCannotBeOpenedIsLeftUntouchedAndToldOnScreen) {
+    const TemporaryFolder data, original;
+    const std::string record = data.path() + "/savedData.json", store = data.path() + "/replays.db";
     const std::string contents = R"({"userData": {"userID": "another player's"}})";
     ASSERT_TRUE(writeFile(record, contents));
+    soundStore(store);
+    fs::copy(store, original.path() + "/copy");
+    // The folder is the player's; the files, root's alone.
+    const fs::perms shut = isRoot() ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none;
+    for (const std::string& file : {record, store}) fs::permissions(file, shut);
     if (isRoot()) {
-        // The folder is the player's; the record, root's alone.
         ASSERT_EQ(::chown(data.path().c_str(), NOBODY, NOBODY), 0);
-    } else {
-        fs::permissions(record, fs::perms::none);
     }
-    const Shut before = shutOf(record);
+    const Shut before = shutOf(record), storeBefore = shutOf(store);
     const Outcome outcome = drive({"--data", data.path()}, startAndPlayOn(), true);
 
     ASSERT_GE(outcome.answers.size(), START.size()) << outcome.errors;
     EXPECT_EQ(outcome.answers.at(START.size() - 1)["alert"]["title"], UNREADABLE);
     // Once, though the first id is saved before the alert shows.
-    EXPECT_EQ(
-        outcome.answers.at(START.size() - 1)["alert"]["message"],
-        "In " + data.path() +
-            ":\nsavedData.json cannot be read (Permission denied); it is left as it is.\nThe game goes on without it.");
+    EXPECT_EQ(outcome.answers.at(START.size() - 1)["alert"]["message"],
+              "In " + data.path() +
+                  ":\nsavedData.json cannot be read (Permission denied); it is left as it is.\nreplays.db cannot be "
+                  "read (Permission denied); it is left as it is.\nThe game goes on without them.");
     expectToHavePlayedOn(outcome);
     // The player's first id came meanwhile, and was not saved over the record.
     fs::permissions(record, fs::perms::owner_read);
     EXPECT_EQ(readFile(record), contents);
     fs::permissions(record, before.permissions);
     EXPECT_EQ(shutOf(record).owner, before.owner);
-    EXPECT_FALSE(fs::exists(record + ".broken-1"));
+    fs::permissions(store, fs::perms::owner_read);
+    EXPECT_EQ(readFile(store), readFile(original.path() + "/copy"));
+    fs::permissions(store, storeBefore.permissions);
+    EXPECT_EQ(shutOf(store).owner, storeBefore.owner);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(data.path())) names.insert(entry.path().filename());
+    EXPECT_THAT(names, ElementsAre("device.json", "gameNetwork.json", "replays.db", "savedData.json"));
+}
+
+TEST(DataFolder, WhatIsDamagedInAFolderThatCannotBeWrittenIsLeftAsItIsAndToldOnScreen) {
+    const TemporaryFolder data;
+    const std::string record = data.path() + "/savedData.json", store = data.path() + "/replays.db";
+    ASSERT_TRUE(writeFile(record, "{\"userData\": {"));
+    ASSERT_TRUE(writeFile(store, noise(50'000)));
+    for (const std::string& file : {record, store}) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::others_read, fs::perm_options::add);
+    }
+    // Root's, and only to be read: the unprivileged player can rename nothing in it.
+    if (!isRoot()) fs::permissions(data.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(data.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    std::vector<std::string> commands = START;
+    commands.insert(commands.begin() + 1, "press OK");
+    commands.insert(commands.end(), PLAY_ON.begin(), PLAY_ON.end());
+    const Outcome outcome = drive({"--data", data.path()}, commands, true);
+
+    ASSERT_GE(outcome.answers.size(), START.size() + 1) << outcome.errors;
+    EXPECT_EQ(outcome.answers.at(0)["alert"]["title"], "Progress Cannot Be Saved");
+    const std::string why =
+        "cannot be read (it is damaged, and cannot be renamed: Permission denied); it is left as it is.";
+    EXPECT_EQ(outcome.answers.at(START.size())["alert"]["message"], "In " + data.path() + ":\nsavedData.json " + why +
+                                                                        "\nreplays.db " + why +
+                                                                        "\nThe game goes on without them.");
+    expectToHavePlayedOn(outcome);
+    fs::permissions(data.path(), fs::perms::owner_all);
+    EXPECT_EQ(readFile(record), "{\"userData\": {");
+    EXPECT_EQ(readFile(store), noise(50'000));
+    EXPECT_EQ(std::distance(fs::directory_iterator(data.path()), {}), 2);
 }
 
 TEST(DataFolder, TheNameHoldsOverStartsWhenTheDeviceIdCannotBeKept) {

@@ -29,7 +29,7 @@ Rig::Rig(platform::Options options)
                           .halfScalePictures = HALF_SCALE_PICTURES}),
       app(headless.platform(), launch_.setup()) {
     addTestStages(app.classes);
-    if (const auto& aside = launch_.storeSetAside()) headless.platform().storage.tellUnreadable(*aside);
+    if (const auto& aside = launch_.storeUnreadable()) headless.platform().storage.tellUnreadable(*aside);
     headless.send(platform::SystemEvent::ApplicationStart);
     headless.finishRequests();
 }
