@@ -101,6 +101,9 @@ services::Verdict judgeUpload(const services::Claim& claim) {
     std::optional<ReplayRecord> record = readReplayText(claim.data, true);
     if (!record) return refused("the replay cannot be read, or holds what the game never writes");
     if (auto reason = refuseHeader(record->header, claim)) return refused(std::move(*reason));
+    // Spaces, runs of "N" left long and numbers written at length would let a short game fill the store.
+    if (claim.data.size() > writeReplayText(*record).size())
+        return refused("the replay is longer than the game writes it");
     const int allowed = framesAllowed(*record);
     const double claimed = record->header.score;
     std::string game = gameOf(*record);

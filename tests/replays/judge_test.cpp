@@ -98,12 +98,13 @@ TEST(ForgedUpload, IsRefusedWithItsReason) {
     };
     const std::string revision(replay["header"]["revision"]);
     const std::string inflatedText = changed([](json& r) { r["header"]["score"] = 999999999; });
-    // The same game, but the player stays still from the middle of the first stage on.
-    const std::string steeredText = changed([](json& r) {
+    // The same game, but the player stays still from the middle of the first stage on, written as the game writes it.
+    const std::string stillText = changed([](json& r) {
         json& posx = r["stage1"]["posx"];
         json& posy = r["stage1"]["posy"];
         for (std::size_t i = posx.size() / 2; i < posx.size(); ++i) posx[i] = posy[i] = "N";
     });
+    const std::string steeredText = writeReplayText(readReplayText(stillText).value());
     const std::string otherRulesText = changed([](json& r) { r["header"]["revision"] = "0.99"; });
     const std::string moreShipsText = changed([](json& r) { r["header"]["remain"] = 99; });
     const std::string fractionText = changed([](json& r) { r["header"]["score"] = 2637470.00000004; });
@@ -114,6 +115,15 @@ TEST(ForgedUpload, IsRefusedWithItsReason) {
         for (const char* list : {"posx", "posy", "button1"}) r["stage1"][list].push_back("100N");
     });
     const std::string extraStageText = changed([](json& r) { r["stage2"] = r["stage1"]; });
+    // The same game, written otherwise than the game writes it.
+    const std::string spacedText = "{ " + text.substr(1);
+    const std::string longRunText = changed([](json& r) {
+        json& posx = r["stage1"]["posx"];
+        const auto run = std::ranges::find(posx, json("100N"));
+        ASSERT_NE(run, posx.end());
+        *run = "N";
+        posx.insert(run, 99, "N");
+    });
     const std::string empty = R"({"header":{}})";
 
     std::deque<json> parsed; // what the claims point into
@@ -141,6 +151,8 @@ TEST(ForgedUpload, IsRefusedWithItsReason) {
         {claim(paddedStageText), unreadable},
         {claim(longerText), goesOn},
         {claim(extraStageText), goesOn},
+        {claim(spacedText), "the replay is longer than the game writes it"},
+        {claim(longRunText), "the replay is longer than the game writes it"},
     };
     for (const auto& forged : cases)
         EXPECT_THAT(judgeUpload(forged.first).refusal, Optional(forged.second)) << forged.second;
