@@ -150,9 +150,13 @@ private:
 // One request on its way in and its reply on its way out.
 struct Exchange {
     std::string target;
+    std::string address; // the client's
     std::string body;
+    std::size_t held = 0; // of the body, as counted against the bounds on what slow requests hold
     bool hasHead = false;
+    bool isSlow = false;
     bool isTooLarge = false;
+    bool isOverHeld = false;
     bool isOffloaded = false;
     std::optional<Reply> reply; // from a slow answer
 };
@@ -189,6 +193,38 @@ struct HttpServer::State {
         if (found == watched.end()) return;
         found->second.isAnswering = isAnswering;
         found->second.deadline = Clock::now() + limits.requestTime;
+    }
+
+    // Only a slow request may bring a large body; what they bring together is bounded below.
+    [[nodiscard]] std::size_t mostBodyBytes(const Exchange& exchange) const {
+        return exchange.isSlow ? maxBodyBytes : std::min(maxBodyBytes, limits.formBytes);
+    }
+
+    // What the bodies of slow requests hold, all of them and by client address.
+    std::mutex heldMutex;
+    std::size_t held = 0;
+    std::unordered_map<std::string, std::size_t> heldByAddress;
+
+    // Counts the bytes of the exchange's body; false, and nothing counted, when they would take its address or everyone
+    // past their bound. Without `isCounted` it only asks.
+    bool hold(Exchange& exchange, std::size_t bytes, bool isCounted = true) {
+        const std::lock_guard lock(heldMutex);
+        const auto found = heldByAddress.find(exchange.address);
+        const std::size_t own = found == heldByAddress.end() ? 0 : found->second;
+        if (held + bytes > limits.heldBytes || own + bytes > limits.heldBytesPerAddress) return false;
+        if (!isCounted || bytes == 0) return true;
+        held += bytes;
+        heldByAddress[exchange.address] = own + bytes;
+        exchange.held += bytes;
+        return true;
+    }
+
+    void release(const Exchange& exchange) {
+        if (exchange.held == 0) return;
+        const std::lock_guard lock(heldMutex);
+        held -= exchange.held;
+        const auto found = heldByAddress.find(exchange.address);
+        if (found != heldByAddress.end() && (found->second -= exchange.held) == 0) heldByAddress.erase(found);
     }
 
     void watchDeadlines() {
@@ -243,9 +279,21 @@ void* startExchange(void* /*cls*/, const char* uri, MHD_Connection* /*connection
 }
 
 void endExchange(void* cls, MHD_Connection* connection, void** context, MHD_RequestTerminationCode /*code*/) {
-    delete static_cast<Exchange*>(*context);
+    auto& state = *static_cast<State*>(cls);
+    const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(*context));
     *context = nullptr;
-    static_cast<State*>(cls)->setAnswering(connection, false);
+    if (exchange) state.release(*exchange);
+    state.setAnswering(connection, false);
+}
+
+Reply busy(std::string_view reason) {
+    Reply reply = refusal(BUSY, reason);
+    reply.retryAfter = SLOW_RETRY_SECONDS;
+    return reply;
+}
+
+Reply tooMuchHeld() {
+    return busy("too many requests are on their way in; this address's, or everyone's");
 }
 
 void noticeConnection(void* cls, MHD_Connection* connection, void** /*context*/, MHD_ConnectionNotificationCode code) {
@@ -267,35 +315,40 @@ MHD_Result access(void* cls, MHD_Connection* connection, const char* /*url*/, co
     if (!exchange) return MHD_NO;
     if (!exchange->hasHead) {
         exchange->hasHead = true;
-        const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length");
-        if (length && std::strtoull(length, nullptr, 10) > state.maxBodyBytes)
-            return send(connection, refusal(TOO_LARGE));
+        exchange->address = clientOf(connection);
+        exchange->isSlow = state.isSlow({.method = method, .target = exchange->target, .address = exchange->address});
+        const char* text = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length");
+        const unsigned long long length = text ? std::strtoull(text, nullptr, 10) : 0;
+        if (length > state.mostBodyBytes(*exchange)) return send(connection, refusal(TOO_LARGE));
+        // A body that is said to be larger than there is room for is refused before it comes.
+        if (exchange->isSlow && !state.hold(*exchange, length, false)) return send(connection, tooMuchHeld());
         return MHD_YES;
     }
     if (*byteCount > 0) {
-        exchange->isTooLarge = exchange->isTooLarge || exchange->body.size() + *byteCount > state.maxBodyBytes;
-        if (!exchange->isTooLarge) exchange->body.append(bytes, *byteCount);
+        exchange->isTooLarge =
+            exchange->isTooLarge || exchange->body.size() + *byteCount > state.mostBodyBytes(*exchange);
+        exchange->isOverHeld =
+            exchange->isOverHeld || (!exchange->isTooLarge && exchange->isSlow && !state.hold(*exchange, *byteCount));
+        if (!exchange->isTooLarge && !exchange->isOverHeld) exchange->body.append(bytes, *byteCount);
         *byteCount = 0;
         return MHD_YES;
     }
     if (exchange->isTooLarge) return send(connection, refusal(TOO_LARGE));
+    if (exchange->isOverHeld) return send(connection, tooMuchHeld());
     if (exchange->reply) return send(connection, *exchange->reply);
     if (exchange->isOffloaded) return MHD_YES; // its answer is still under way
 
     state.setAnswering(connection, true);
-    const std::string client = clientOf(connection);
-    const Request request{.method = method, .target = exchange->target, .body = exchange->body, .address = client};
-    if (!state.isSlow(request)) return send(connection, answerSafely(state, request));
-    if (!state.slow.tryReserve()) {
-        Reply busy = refusal(BUSY, "too many requests are under way");
-        busy.retryAfter = SLOW_RETRY_SECONDS;
-        return send(connection, busy);
-    }
+    const Request request{
+        .method = method, .target = exchange->target, .body = exchange->body, .address = exchange->address};
+    if (!exchange->isSlow) return send(connection, answerSafely(state, request));
+    if (!state.slow.tryReserve()) return send(connection, busy("too many requests are under way"));
     exchange->isOffloaded = true;
     MHD_suspend_connection(connection);
-    state.slow.run([&state, connection, exchange, client, method = std::string(method)] {
+    state.slow.run([&state, connection, exchange, method = std::string(method)] {
         exchange->reply = answerSafely(
-            state, {.method = method, .target = exchange->target, .body = exchange->body, .address = client});
+            state,
+            {.method = method, .target = exchange->target, .body = exchange->body, .address = exchange->address});
         MHD_resume_connection(connection);
     });
     return MHD_YES;

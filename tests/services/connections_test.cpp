@@ -54,6 +54,7 @@ public:
     }
 
     [[nodiscard]] bool isConnected() const { return isConnected_; }
+    [[nodiscard]] int socket() const { return socket_; }
 
     void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
@@ -220,6 +221,47 @@ TEST_F(Connections, AHeadPastItsBoundIsRefusedWhileOthersAreServed) {
     const Client next(port, 9);
     next.send(LIST);
     EXPECT_THAT(next.receive(300ms), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Connections, WhatBodiesHoldIsBoundedByAddressAndForAll) {
+    config.limits.formBytes = 100;
+    config.limits.heldBytesPerAddress = 1000;
+    config.limits.heldBytes = 1500;
+    const ReplayServer server(config);
+    const int port = portOf(server);
+    const auto upload = [](std::size_t length) {
+        return "POST /ombrax_replay/save.php HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(length) +
+               "\r\n\r\n";
+    };
+
+    const Client arriving(port, 1); // holds 899 bytes, its own and everyone's
+    arriving.send(upload(900) + std::string(899, 'x'));
+    std::this_thread::sleep_for(50ms);
+    const Client sameAddress(port, 1);
+    sameAddress.send(upload(200));
+    const Client otherAddress(port, 2);
+    otherAddress.send(upload(700));
+    const Client chunked(port, 3); // says nothing of its length, and finds out at its end
+    chunked.send("POST /ombrax_replay/save.php HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n2bc\r\n" +
+                 std::string(700, 'x') + "\r\n0\r\n\r\n");
+    const Client longForm(port, 4); // a request answered at once brings a small body
+    longForm.send(LIST_HEAD + "Content-Length: 101\r\n\r\n" + std::string(101, 'x'));
+    for (const Client* refused : {&sameAddress, &otherAddress, &chunked}) {
+        const std::string reply = refused->receive(500ms);
+        EXPECT_THAT(reply, StartsWith("HTTP/1.1 503")) << refused - &sameAddress;
+        EXPECT_THAT(reply, HasSubstr("Retry-After: "));
+    }
+    EXPECT_THAT(longForm.receive(500ms), StartsWith("HTTP/1.1 413"));
+    const Client list(port, 2);
+    list.send(LIST);
+    EXPECT_THAT(list.receive(300ms), StartsWith("HTTP/1.1 200"));
+
+    // What a connection held is given back when it goes.
+    ::shutdown(arriving.socket(), SHUT_RDWR);
+    std::this_thread::sleep_for(100ms);
+    const Client next(port, 1);
+    next.send(upload(900) + std::string(900, 'x'));
+    EXPECT_THAT(next.receive(500ms), StartsWith("HTTP/1.1 400")); // in, and no form
 }
 
 TEST_F(Connections, PipelinedRequestsAreEachAnsweredInTurn) {
