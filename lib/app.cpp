@@ -10,6 +10,7 @@
 #include "platform/scheduler.hpp"
 #include "platform/storage.hpp"
 
+#include <algorithm>
 #include <ctime>
 #include <span>
 
@@ -17,6 +18,9 @@ namespace ombrax {
 namespace {
 
 constexpr int USER_ID_TIMEOUT = 3000;
+// An alert shows ten lines of its message: the folder, two files and the last word fit in them, also where the
+// folder's name and each file take three. More follow in alerts of their own.
+constexpr std::size_t FILES_AN_ALERT = 2;
 
 Log& withBanner(Log& log) {
     std::array<char, 64> date{};
@@ -104,17 +108,22 @@ void App::tellThatSavesFail() {
 void App::tellWhatCannotBeRead() {
     const std::vector<platform::Unreadable>& files = platform.storage.unreadable();
     if (files.size() == unreadableTold_ || env.isGamePlay || !switcher.current() || switcher.isCurtainShown()) return;
-    std::string message = "In " + platform.storage.place() + ":";
     const auto untold = std::span(files).subspan(std::exchange(unreadableTold_, files.size()));
-    for (const platform::Unreadable& file : untold) {
-        logger_.error("cannot read ", file.name, file.keptAs.empty() ? ": " + file.why : ", kept as " + file.keptAs);
-        message += file.keptAs.empty() ? "\n" + file.name + " cannot be read (" + file.why + "); it is left as it is."
-                                       : "\n" + file.name + " is damaged; it is kept beside as " + file.keptAs + ".";
+    for (std::size_t first = 0; first < untold.size(); first += FILES_AN_ALERT) {
+        const auto told = untold.subspan(first, std::min(FILES_AN_ALERT, untold.size() - first));
+        std::string message = "In " + platform.storage.place() + ":";
+        for (const platform::Unreadable& file : told) {
+            logger_.error("cannot read ", file.name,
+                          file.keptAs.empty() ? ": " + file.why : ", kept as " + file.keptAs);
+            message += file.keptAs.empty()
+                           ? "\n" + file.name + " cannot be read (" + file.why + "); it is left as it is."
+                           : "\n" + file.name + " is damaged; it is kept beside as " + file.keptAs + ".";
+        }
+        platform.dialogs.showAlert(
+            {"Saved Data Cannot Be Read",
+             message + (told.size() == 1 ? "\nThe game goes on without it." : "\nThe game goes on without them."),
+             {"OK"}});
     }
-    platform.dialogs.showAlert(
-        {"Saved Data Cannot Be Read",
-         message + (untold.size() == 1 ? "\nThe game goes on without it." : "\nThe game goes on without them."),
-         {"OK"}});
 }
 
 void App::getUserID() {

@@ -28,6 +28,7 @@ using platform::readFile;
 using platform::TemporaryFolder;
 using platform::writeFile;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -181,12 +182,29 @@ TEST(DataFolder, EveryDamagedRecordIsSetAsideAndToldOnScreenOnce) {
         }
     }
 
-    // Together, in one alert.
-    const TemporaryFolder data;
-    for (const char* box : {"/savedData.json", "/gameNetwork.json"}) writeFile(data.path() + box, "{");
-    const Outcome outcome = drive({"--data", data.path()}, START);
-    EXPECT_THAT(outcome.alertMessage(), AllOf(StartsWith(UNREADABLE), HasSubstr("savedData.json is damaged"),
-                                              HasSubstr("gameNetwork.json is damaged")));
+    // Two together in one alert, which shows them whole also where the folder's name takes two lines, and the others
+    // in the next.
+    const TemporaryFolder around;
+    const std::string folder = around.path() + "/home/alexandra/.local/share/ombrax";
+    fs::create_directories(folder);
+    const std::string files[] = {"device.json", "savedData.json", "gameNetwork.json", "replays.db"};
+    for (const std::string& file : files) writeFile(folder + '/' + file, noise(3000));
+    const Outcome outcome =
+        drive({"--data", folder}, {"until CORPORATE 300", "step 2", "press OK", "step 2", "press OK", "step 2"});
+    ASSERT_EQ(outcome.answers.size(), 6U) << outcome.errors;
+    std::string told;
+    for (const std::size_t answer : {1, 3}) {
+        const json& alert = outcome.answers.at(answer)["alert"];
+        ASSERT_TRUE(alert.is_object()) << answer;
+        EXPECT_EQ(alert["title"], UNREADABLE);
+        const std::string message = alert["message"];
+        EXPECT_THAT(message, AllOf(StartsWith("In " + folder + ":\n"), EndsWith("\nThe game goes on without them.")));
+        told += message;
+    }
+    for (const std::string& file : files) {
+        EXPECT_THAT(told, HasSubstr('\n' + file + " is damaged; it is kept beside as " + file + ".broken-1.\n"));
+    }
+    EXPECT_TRUE(outcome.last()["alert"].is_null());
 }
 
 std::int64_t upload(services::ReplayStore& store, int number) {
