@@ -107,7 +107,7 @@ std::vector<Box> inkedParts(const Bitmap& bordered, SDL_Rect ink) {
 
 template <class Work>
 auto inBackground(Work work) {
-    return std::async(std::launch::async, [work = std::move(work)] {
+    return std::async(std::launch::async, [work = std::move(work)]() mutable {
         auto result = work();
         SDL_TLSCleanup(); // SDL frees its error text only for threads that it made
         return result;
@@ -190,20 +190,19 @@ void TexturePages::clear() {
     latecomers_.clear();
 }
 
-void TexturePages::load(Density density) {
-    density_ = density;
-    struct Job {
-        const Picture* picture;
-        std::string file;
-        PixelSize size;
-        SDL_Rect ink{};
-        std::optional<Slot> slot;
-    };
+std::vector<TexturePages::Job> TexturePages::jobsFor(Density density) {
     std::vector<Job> jobs;
-    for (const Picture* picture : assets_.picturesToKeepReady()) {
-        std::string file = assets_.fileOf(*picture, density_);
-        if (const auto size = readPictureSize(file)) jobs.push_back({picture, std::move(file), *size});
-    }
+    for (const Picture* picture : assets_.picturesToKeepReady())
+        jobs.push_back({picture, assets_.fileOf(*picture, density)});
+    return jobs;
+}
+
+void TexturePages::layOut(std::vector<Job>& jobs, std::vector<Page>& pages, int maxSide) {
+    std::erase_if(jobs, [](Job& job) {
+        const auto size = readPictureSize(job.file);
+        if (size) job.size = *size;
+        return !size;
+    });
     // Each is decoded twice: the pages cannot be laid out until all are measured, and holding them would double the
     // peak.
     std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.size.area(); });
@@ -211,21 +210,62 @@ void TexturePages::load(Density density) {
 
     std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.ink.h; });
     for (Job& job : jobs) {
-        if (job.ink.w > 0) job.slot = reserve({job.ink.w, job.ink.h}, SHARED_PAGE);
+        if (job.ink.w > 0) job.slot = reserve(pages, maxSide, {job.ink.w, job.ink.h}, SHARED_PAGE);
     }
-    for (Page& page : pages_) page.packer.trim(SPARE_ROWS);
+    for (Page& page : pages) page.packer.trim(SPARE_ROWS);
     returnFreedMemory();
-
     // The largest go first, while most pages take no memory yet.
     std::ranges::stable_sort(jobs, std::greater{}, [](const Job& job) { return job.size.area(); });
-    decodeEach(jobs, PIXELS_IN_HAND, [this](const Job& job, const Bitmap& bordered) {
-        const Region region = job.slot && PixelSize{bordered.width, bordered.height} == withBorder(job.size)
-                                  ? upload(bordered, job.ink, *job.slot)
-                                  : Region{};
-        if (region.page == Paint::NO_PAGE) assets_.reportMissing(job.picture->path);
-        entryOf(*job.picture) = region;
-    });
+}
+
+Region TexturePages::install(std::vector<Page>& pages, const Job& job, const Bitmap& bordered) {
+    return job.slot && PixelSize{bordered.width, bordered.height} == withBorder(job.size)
+               ? upload(pages, bordered, job.ink, *job.slot)
+               : Region{};
+}
+
+void TexturePages::enter(const Job& job, const Region& region) {
+    if (region.page == Paint::NO_PAGE) assets_.reportMissing(job.picture->path);
+    entryOf(*job.picture) = region;
+}
+
+void TexturePages::load(Density density) {
+    density_ = density;
+    std::vector<Job> jobs = jobsFor(density_);
+    layOut(jobs, pages_, maxSide_);
+    decodeEach(jobs, PIXELS_IN_HAND,
+               [this](const Job& job, const Bitmap& bordered) { enter(job, install(pages_, job, bordered)); });
     returnFreedMemory();
+}
+
+std::future<TexturePages::Prepared> TexturePages::prepare(Density density) {
+    // Only the files are read away from this thread. The pictures are held until they are uploaded.
+    return inBackground([density, jobs = jobsFor(density), maxSide = maxSide_]() mutable {
+        Prepared prepared{.density = density};
+        layOut(jobs, prepared.pages, maxSide);
+        prepared.decoded.reserve(jobs.size());
+        decodeEach(jobs, PIXELS_IN_HAND_WITHOUT_PAGES,
+                   [&](const Job&, Bitmap&& bordered) { prepared.decoded.push_back(std::move(bordered)); });
+        prepared.jobs = std::move(jobs);
+        return prepared;
+    });
+}
+
+bool TexturePages::adopt(Prepared& prepared, std::chrono::steady_clock::duration budget) {
+    const auto start = std::chrono::steady_clock::now();
+    while (prepared.regions.size() < prepared.jobs.size()) {
+        const std::size_t next = prepared.regions.size();
+        prepared.regions.push_back(install(prepared.pages, prepared.jobs[next], prepared.decoded[next]));
+        prepared.decoded[next] = {};
+        if (std::chrono::steady_clock::now() - start >= budget && prepared.regions.size() < prepared.jobs.size())
+            return false;
+    }
+    clear();
+    density_ = prepared.density;
+    pages_ = std::move(prepared.pages);
+    for (std::size_t i = 0; i < prepared.jobs.size(); ++i) enter(prepared.jobs[i], prepared.regions[i]);
+    returnFreedMemory();
+    return true;
 }
 
 SDL_Texture* TexturePages::texture(int page) const {
@@ -239,25 +279,26 @@ std::size_t TexturePages::bytesUsed() const {
     return bytes;
 }
 
-std::optional<TexturePages::Slot> TexturePages::reserve(PixelSize size, PixelSize newPageSize) {
+std::optional<TexturePages::Slot> TexturePages::reserve(std::vector<Page>& pages, int maxSide, PixelSize size,
+                                                        PixelSize newPageSize) {
     const PixelSize room = withBorder(size);
     const PixelSize ownPageSize{room.width + WHITE_SIDE, room.height};
-    if (ownPageSize.width > maxSide_ || ownPageSize.height > maxSide_) return std::nullopt;
+    if (ownPageSize.width > maxSide || ownPageSize.height > maxSide) return std::nullopt;
 
-    for (std::size_t i = 0; i < pages_.size() && !isBackdrop(size); ++i) {
-        if (const auto corner = pages_[i].packer.place(room)) return Slot{i, *corner};
+    for (std::size_t i = 0; i < pages.size() && !isBackdrop(size); ++i) {
+        if (const auto corner = pages[i].packer.place(room)) return Slot{i, *corner};
     }
-    const PixelSize sharedPageSize{std::clamp(newPageSize.width, ownPageSize.width, maxSide_),
-                                   std::clamp(newPageSize.height, ownPageSize.height, maxSide_)};
+    const PixelSize sharedPageSize{std::clamp(newPageSize.width, ownPageSize.width, maxSide),
+                                   std::clamp(newPageSize.height, ownPageSize.height, maxSide)};
     Packer packer(isBackdrop(size) ? ownPageSize : sharedPageSize);
     std::ignore = packer.place({WHITE_SIDE, WHITE_SIDE});
     const PixelPoint corner = packer.place(room).value();
-    pages_.push_back({std::move(packer)});
-    return Slot{pages_.size() - 1, corner};
+    pages.push_back({std::move(packer)});
+    return Slot{pages.size() - 1, corner};
 }
 
-Region TexturePages::upload(const Bitmap& bordered, SDL_Rect ink, Slot slot) {
-    Page& page = pages_[slot.page];
+Region TexturePages::upload(std::vector<Page>& pages, const Bitmap& bordered, SDL_Rect ink, Slot slot) {
+    Page& page = pages[slot.page];
     const PixelSize size = page.packer.size();
     const auto write = [&](const Bitmap& bitmap, SDL_Rect part, PixelPoint at) {
         const SDL_Rect rect{at.x, at.y, part.w, part.h};
@@ -282,8 +323,8 @@ Region TexturePages::upload(const Bitmap& bordered, SDL_Rect ink, Slot slot) {
 Region TexturePages::add(const Bitmap& bordered) {
     if (bordered.pixels.empty()) return {};
     const SDL_Rect all{0, 0, bordered.width - 2, bordered.height - 2};
-    const auto slot = reserve({all.w, all.h}, OVERFLOW_PAGE);
-    return slot ? upload(bordered, all, *slot) : Region{};
+    const auto slot = reserve(pages_, maxSide_, {all.w, all.h}, OVERFLOW_PAGE);
+    return slot ? upload(pages_, bordered, all, *slot) : Region{};
 }
 
 std::optional<Region>& TexturePages::entryOf(const Picture& picture) {

@@ -5,6 +5,8 @@
 #include "platform/desktop/sdl.hpp"
 #include "platform/drawlist.hpp"
 
+#include <chrono>
+#include <future>
 #include <map>
 #include <tuple>
 
@@ -22,9 +24,18 @@ public:
     const Glyph& glyph(const Font& font, char32_t code, int pixelsPerEm) override;
     [[nodiscard]] Point white(int page) const override;
 
+    struct Prepared;
+
     void clear();
     // Once empty: decodes what the assets keep ready. The density also holds for what is decoded later.
     void load(Density density);
+    // Decodes what the assets keep ready for another density on threads of its own, and lays out the pages; only the
+    // upload is left for `adopt`. Meanwhile the pages at hand go on serving, and the decoded pictures are held whole.
+    [[nodiscard]] std::future<Prepared> prepare(Density density);
+    // Uploads what was prepared for about as long as `budget`, or at least one picture; once all is uploaded, puts it
+    // in place of all that the pages held and answers true. Until then the pages at hand go on serving. For as long as
+    // the assets keep the same pictures ready.
+    bool adopt(Prepared& prepared, std::chrono::steady_clock::duration budget);
 
     // Null for Paint::NO_PAGE.
     [[nodiscard]] SDL_Texture* texture(int page) const;
@@ -41,9 +52,15 @@ private:
         std::size_t page = 0;
         PixelPoint corner;
     };
+    struct Job;
 
-    std::optional<Slot> reserve(PixelSize size, PixelSize newPageSize);
-    Region upload(const Bitmap& bordered, SDL_Rect ink, Slot slot);
+    [[nodiscard]] std::vector<Job> jobsFor(Density density);
+    // Measures each job's picture and its ink, and finds it room on the pages; drops those that cannot be read.
+    static void layOut(std::vector<Job>& jobs, std::vector<Page>& pages, int maxSide);
+    static std::optional<Slot> reserve(std::vector<Page>& pages, int maxSide, PixelSize size, PixelSize newPageSize);
+    Region install(std::vector<Page>& pages, const Job& job, const Bitmap& bordered);
+    void enter(const Job& job, const Region& region);
+    Region upload(std::vector<Page>& pages, const Bitmap& bordered, SDL_Rect ink, Slot slot);
     Region add(const Bitmap& bordered);
     std::optional<Region>& entryOf(const Picture& picture);
 
@@ -55,6 +72,22 @@ private:
     std::vector<std::optional<Region>> regions_; // by picture index
     std::map<std::tuple<const Typeface*, int, char32_t>, Glyph> glyphs_;
     std::vector<const Picture*> latecomers_;
+};
+
+struct TexturePages::Job {
+    const Picture* picture;
+    std::string file;
+    PixelSize size;
+    SDL_Rect ink{};
+    std::optional<Slot> slot;
+};
+
+struct TexturePages::Prepared {
+    Density density{};
+    std::vector<Page> pages; // laid out; each makes its texture at its first upload
+    std::vector<Job> jobs;
+    std::vector<Bitmap> decoded; // by job, with its border, until it is uploaded
+    std::vector<Region> regions; // of the jobs uploaded so far, in order
 };
 
 } // namespace platform

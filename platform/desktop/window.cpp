@@ -12,6 +12,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace platform {
@@ -19,8 +20,15 @@ namespace {
 
 // Decoding every picture for another density takes a good part of a second. While the size changes, as it does in
 // steps while the player drags an edge of the window, frames are drawn from the pictures at hand, scaled; they are
-// decoded anew once the size has held this long.
+// decoded anew, away from the frames, once the size has held this long.
 constexpr std::chrono::seconds DENSITY_SETTLING{1};
+// Of a frame, for uploading the pictures decoded anew; the rest follow in the next frames.
+constexpr std::chrono::milliseconds UPLOAD_BUDGET{4};
+
+template <class Value>
+bool isReady(const std::future<Value>& future) {
+    return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 } // namespace
 
@@ -43,7 +51,18 @@ void Window::build() {
     const PixelSize size = pixelSize();
     const auto now = std::chrono::steady_clock::now();
     if (size != builtSize_) builtSize_ = size, sizeChangedAt_ = now;
-    if (density_ != density() && now - sizeChangedAt_ >= DENSITY_SETTLING) reloadTextures();
+    if (isReady(preparing_)) prepared_ = preparing_.get();
+    // Pictures prepared for a density that the window no longer has are dropped; the next that holds prepares its own.
+    if (prepared_ && prepared_->density != density()) prepared_.reset();
+    if (prepared_ && textures_.adopt(*prepared_, UPLOAD_BUDGET)) {
+        density_ = prepared_->density;
+        prepared_.reset();
+        invalidate();
+        rehearse(*renderer_);
+    }
+    if (!preparing_.valid() && !prepared_ && density_ != density() && now - sizeChangedAt_ >= DENSITY_SETTLING) {
+        preparing_ = textures_.prepare(density());
+    }
     if (drawList_.build(display_, target(), textures_)) isStale_ = true;
     changed_ = uniteAreas(changed_, drawList_.changed());
     if (partShown_) partShown_->add(drawList_.changedAreas());
@@ -214,6 +233,9 @@ Density Window::density() const {
 }
 
 void Window::reloadTextures() {
+    // What was prepared is for the pictures that were kept ready before.
+    if (preparing_.valid()) std::ignore = preparing_.get();
+    prepared_.reset();
     invalidate();
     density_ = density();
     textures_.clear();

@@ -8,7 +8,9 @@
 #include "platform/handle.hpp"
 
 #include <chrono>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -67,7 +69,9 @@ private:
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     TexturePages textures_;
-    Density density_; // of the textures
+    Density density_;                                // of the textures
+    std::future<TexturePages::Prepared> preparing_;  // for another density
+    std::optional<TexturePages::Prepared> prepared_; // and being uploaded
     PixelSize builtSize_;
     std::chrono::steady_clock::time_point sizeChangedAt_;
     Handle keepingReady_;

@@ -179,7 +179,8 @@ TEST(Window, TheFirstFrameAtANewSizeIsWhole) {
 }
 
 // While the size changes, as it does in steps while an edge of the window is dragged, frames are drawn at once from the
-// pictures at hand; they are decoded for the new density once the size has held.
+// pictures at hand; they are decoded for the new density once the size has held, while frames go on being drawn from
+// the old ones, and a later frame takes them up.
 TEST(Window, PicturesAreDecodedForANewDensityOnceTheSizeHolds) {
     const TemporaryFolder data;
     Desktop desktop({480, 320}, {.title = TITLE, .dataFolder = data.path()});
@@ -202,7 +203,9 @@ TEST(Window, PicturesAreDecodedForANewDensityOnceTheSizeHolds) {
     EXPECT_EQ(window.textures().bytesUsed(), atFirst) << "the first frame at the new size";
     SDL_Delay(1100);
     window.draw();
-    EXPECT_LT(window.textures().bytesUsed(), atFirst) << "once the size has held";
+    EXPECT_EQ(window.textures().bytesUsed(), atFirst) << "the frame that starts decoding them";
+    for (int wait = 0; wait < 500 && window.textures().bytesUsed() == atFirst; ++wait) SDL_Delay(10), window.draw();
+    EXPECT_LT(window.textures().bytesUsed(), atFirst) << "once they are decoded";
 }
 
 // Those of this process that Mesa's software rasteriser names after itself.
