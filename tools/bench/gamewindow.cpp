@@ -149,18 +149,19 @@ private:
     static bool write(std::size_t& part, std::size_t& sent, httplib::DataSink& sink) {
         static constexpr std::string_view OPENINGS[] = {
             R"({"header":{"revision":"1.00","difficulty":1,"score":0,"userName":"day"},"stage1":{"posx":[)",
-            R"(],"posy":[)", R"(],"button1":[)", R"(],"randomcheck":[)"};
-        static constexpr std::string_view ENTRIES[] = {"390", "230", "true", "10000"};
+            R"(],"posy":[)", R"(],"button1":[)", R"(],"shoot":[)", R"(],"randomcheck":[)"};
+        static constexpr std::string_view ENTRIES[] = {"390", "230", "true", "true", "10000"};
+        static constexpr std::size_t RANDOM_CHECKS = std::size(OPENINGS) - 1;
         if (part == std::size(OPENINGS)) {
             sink.write("]}}", 3);
             sink.done();
             return true;
         }
-        const std::size_t count = part == 3 ? FRAMES_IN_A_DAY / 300 : FRAMES_IN_A_DAY;
+        const std::size_t count = part == RANDOM_CHECKS ? FRAMES_IN_A_DAY / 300 : FRAMES_IN_A_DAY;
         std::string block = sent == 0 ? std::string(OPENINGS[part]) : "";
         for (; sent < count && block.size() < BLOCK; ++sent) {
             if (sent > 0) block += ',';
-            block += part == 2 && sent % 2 == 1 ? std::string_view("false") : ENTRIES[part];
+            block += ENTRIES[part] == "true" && sent % 2 == 1 ? std::string_view("false") : ENTRIES[part];
         }
         if (sent == count) sent = 0, ++part;
         return sink.write(block.data(), block.size());

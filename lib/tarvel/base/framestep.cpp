@@ -51,7 +51,7 @@ void Controller::render() {
 // recorded.
 bool Controller::readShooting(int frame) {
     if (isReplay_) {
-        if (const std::optional<bool> shoot = shell_.replay.input(frame).shoot) press_shootbutton_ = *shoot;
+        if (const Turn shoot = shell_.replay.input(frame).shoot) press_shootbutton_ = *shoot;
     } else if (shell_.env.userData.shootButton_mode == ShootButtonMode::Always) {
         press_shootbutton_ = true;
     }

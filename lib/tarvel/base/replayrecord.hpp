@@ -13,19 +13,38 @@
 
 namespace ombrax {
 
+// A state's change in one frame, read and written as std::optional<bool> is: on, off, or none. It takes one byte, as a
+// day of frames may be held at once.
+class Turn {
+public:
+    constexpr Turn() = default;
+    constexpr Turn(bool isOn) : state_(isOn ? State::On : State::Off) {}
+
+    [[nodiscard]] constexpr bool has_value() const { return state_ != State::None; }
+    constexpr explicit operator bool() const { return has_value(); }
+    [[nodiscard]] constexpr bool operator*() const { return state_ == State::On; }
+    friend constexpr bool operator==(Turn, Turn) = default;
+
+private:
+    enum class State : std::uint8_t { None, Off, On };
+    State state_ = State::None;
+};
+
 // What the player did in one frame.
 struct FrameInput {
     std::int16_t posx = 0; // the ship's new target; 0, which no target can be, when it did not move
     std::int16_t posy = 0;
-    std::optional<bool> button1; // the boost button's new state
+    Turn button1; // the boost button's new state
     // Firing, from this frame on. Every stage starts firing, so a stage that starts without says so in its first frame.
-    std::optional<bool> shoot;
+    Turn shoot;
 
     [[nodiscard]] bool hasTarget() const { return posx != 0; }
     [[nodiscard]] platform::Point target() const { return {static_cast<double>(posx), static_cast<double>(posy)}; }
     void setTarget(platform::Point p) { posx = static_cast<std::int16_t>(p.x), posy = static_cast<std::int16_t>(p.y); }
     friend bool operator==(const FrameInput&, const FrameInput&) = default;
 };
+// A day of frames is held in 30 MiB.
+static_assert(sizeof(FrameInput) == 6);
 
 struct ReplayRecord {
     struct Header {
