@@ -74,9 +74,7 @@ private:
 };
 
 PartsList createBigCore(World& world, Point at, Param& param) {
-    PartsList parts;
-    parts.add(PartType::ENEMY_MIDDLE, std::make_unique<Bigcore>(world, at, param.isBoss)).assemble(parts);
-    return parts;
+    return assembled<Bigcore>(world, at, param.isBoss);
 }
 
 Bigcore::Bigcore(World& world, Point at, bool isBoss)

@@ -5,6 +5,7 @@
 #include "lib/tarvel/bigenemy/windup.hpp"
 
 #include <iterator>
+#include <memory>
 
 namespace ombrax {
 
@@ -63,5 +64,13 @@ private:
     bool isBoss_;
     bool isDying_ = false;
 };
+
+// A boss's parts: the body, filed among the middle enemies, and then the parts that it puts together.
+template <class Body, class... Arguments>
+[[nodiscard]] PartsList assembled(World& world, Arguments... arguments) {
+    PartsList parts;
+    parts.add(PartType::ENEMY_MIDDLE, std::make_unique<Body>(world, arguments...)).assemble(parts);
+    return parts;
+}
 
 } // namespace ombrax

@@ -15,9 +15,7 @@ constexpr std::array ITEM_AT_BREAK{1, 3, 2, 5};
 } // namespace
 
 PartsList createOmbrax(World& world, Point at, Param& param) {
-    PartsList parts;
-    parts.add(PartType::ENEMY_MIDDLE, std::make_unique<Ombrax>(world, at, param.isBoss)).assemble(parts);
-    return parts;
+    return assembled<Ombrax>(world, at, param.isBoss);
 }
 
 Ombrax::Ombrax(World& world, Point at, bool isBoss)

@@ -67,6 +67,26 @@ private:
     bool isFirstOpen_ = false;
 };
 
+// A core that is a part of its own, which its body places or carries. It takes the body's hits and keeps the body's
+// open timer, and its damage flash tints the body's picture with its own.
+class SeparateCore : public BossPart {
+public:
+    void hitted(double damage) override { body_.hitCore(damage); }
+
+protected:
+    SeparateCore(World& world, Point at, PhasedBoss& body, Node& bodyPicture)
+        : BossPart(world, at), body_(body), bodyPicture_(bodyPicture) {}
+
+    // Last in each frame's render, with the core's own picture.
+    void keepBody(Node& picture) {
+        body_.runOpenTimer();
+        if (fadeFlash()) picture.fillColor = bodyPicture_.fillColor = tint();
+    }
+
+    PhasedBoss& body_;
+    Node& bodyPicture_;
+};
+
 // The glow that a boss whose body is its core shows when a shot does nothing.
 class Shield {
 public:

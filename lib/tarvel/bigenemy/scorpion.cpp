@@ -23,11 +23,10 @@ constexpr std::array MODES{normal, walk_back, walk_front, jump, jump, angly, ang
 constexpr std::string_view FLARE = "asset/cmeffect/enemy_red_flare.png";
 
 // Shuttered on one side, which it turns outward while it is closed. The body places it.
-class ScorpionCore final : public BossPart {
+class ScorpionCore final : public SeparateCore {
 public:
     ScorpionCore(World& world, Point at, PhasedBoss& body, Node& bodyPicture)
-        : BossPart(world, at), body_(body), bodyPicture_(bodyPicture),
-          img_(addImage("asset/st1boss/boss1_core.png", 0.5)) {
+        : SeparateCore(world, at, body, bodyPicture), img_(addImage("asset/st1boss/boss1_core.png", 0.5)) {
         setHit({-10, -16, 10, 16});
         rotation = SHUT;
     }
@@ -36,15 +35,10 @@ public:
 
     void render(Scroll) override {
         if (body_.isOpen()) easeToward(rotation, 0, 16);
-        body_.runOpenTimer();
-        if (fadeFlash()) img_.fillColor = bodyPicture_.fillColor = tint();
+        keepBody(img_);
     }
 
-    void hitted(double damage) override { body_.hitCore(damage); }
-
 private:
-    PhasedBoss& body_;
-    Node& bodyPicture_;
     Image& img_;
 };
 
@@ -53,9 +47,7 @@ private:
 // It arrives at its own place, and always closes its stage.
 PartsList createScorpion(World& world, Point, Param& param) {
     param.isBoss = true;
-    PartsList parts;
-    parts.add(PartType::ENEMY_MIDDLE, std::make_unique<Scorpion>(world)).assemble(parts);
-    return parts;
+    return assembled<Scorpion>(world);
 }
 
 Scorpion::Scorpion(World& world)

@@ -32,11 +32,10 @@ std::span<const Mode> modesOf(int phase) {
 }
 
 // Rides on the middle of the body, a frame behind it.
-class SpiderCore final : public BossPart {
+class SpiderCore final : public SeparateCore {
 public:
     SpiderCore(World& world, PhasedBoss& body, Node& bodyPicture)
-        : BossPart(world, body.position()), body_(body), bodyPicture_(bodyPicture),
-          img_(addClip(spidercore_tl(), 0.5)) {
+        : SeparateCore(world, body.position(), body, bodyPicture), img_(addClip(spidercore_tl(), 0.5)) {
         setHit({-20, -20, 20, 20});
     }
 
@@ -47,15 +46,10 @@ public:
         if (body_.isOpen() && !wasOpen_) img_.move("open_end", "open");
         if (!body_.isOpen() && wasOpen_) img_.move("close_end", "close");
         wasOpen_ = body_.isOpen();
-        body_.runOpenTimer();
-        if (fadeFlash()) img_.fillColor = bodyPicture_.fillColor = tint();
+        keepBody(img_);
     }
 
-    void hitted(double damage) override { body_.hitCore(damage); }
-
 private:
-    PhasedBoss& body_;
-    Node& bodyPicture_;
     TimelineClip& img_;
     bool wasOpen_ = false;
 };
@@ -65,9 +59,7 @@ private:
 // It arrives at its own place, and always closes its stage.
 PartsList createSpider(World& world, Point, Param& param) {
     param.isBoss = true;
-    PartsList parts;
-    parts.add(PartType::ENEMY_MIDDLE, std::make_unique<Spider>(world)).assemble(parts);
-    return parts;
+    return assembled<Spider>(world);
 }
 
 Spider::Spider(World& world)
