@@ -239,13 +239,10 @@ void TexturePages::load(Density density) {
 }
 
 std::future<TexturePages::Prepared> TexturePages::prepare(Density density) {
-    // Only the files are read away from this thread. The pictures are held until they are uploaded.
+    // Only the files are read away from this thread.
     return inBackground([density, jobs = jobsFor(density), maxSide = maxSide_]() mutable {
         Prepared prepared{.density = density};
         layOut(jobs, prepared.pages, maxSide);
-        prepared.decoded.reserve(jobs.size());
-        decodeEach(jobs, PIXELS_IN_HAND_WITHOUT_PAGES,
-                   [&](const Job&, Bitmap&& bordered) { prepared.decoded.push_back(std::move(bordered)); });
         prepared.jobs = std::move(jobs);
         return prepared;
     });
@@ -253,17 +250,33 @@ std::future<TexturePages::Prepared> TexturePages::prepare(Density density) {
 
 bool TexturePages::adopt(Prepared& prepared, std::chrono::steady_clock::duration budget) {
     const auto start = std::chrono::steady_clock::now();
-    while (prepared.regions.size() < prepared.jobs.size()) {
-        const std::size_t next = prepared.regions.size();
-        prepared.regions.push_back(install(prepared.pages, prepared.jobs[next], prepared.decoded[next]));
-        prepared.decoded[next] = {};
-        if (std::chrono::steady_clock::now() - start >= budget && prepared.regions.size() < prepared.jobs.size())
-            return false;
+    const std::size_t count = prepared.jobs.size();
+    // Decoders run ahead, between frames too, within the pixels that they may hold; each picture is uploaded in turn.
+    const auto launch = [&] {
+        for (std::size_t next = prepared.regions.size() + prepared.decoding.size();
+             next < count && prepared.decoding.size() < DECODERS; ++next) {
+            const Job& job = prepared.jobs[next];
+            const int area = job.size.area();
+            if (prepared.pixelsInHand > 0 && prepared.pixelsInHand + area > PIXELS_IN_HAND_WITHOUT_PAGES) return;
+            prepared.pixelsInHand += area;
+            prepared.decoding.push_back(inBackground([file = job.file] { return decodeWithBorder(file); }));
+        }
+    };
+    launch();
+    while (!prepared.decoding.empty() &&
+           prepared.decoding.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+           std::chrono::steady_clock::now() - start < budget) {
+        const Job& job = prepared.jobs[prepared.regions.size()];
+        prepared.regions.push_back(install(prepared.pages, job, prepared.decoding.front().get()));
+        prepared.decoding.pop_front();
+        prepared.pixelsInHand -= job.size.area();
+        launch();
     }
+    if (prepared.regions.size() < count) return false;
     clear();
     density_ = prepared.density;
     pages_ = std::move(prepared.pages);
-    for (std::size_t i = 0; i < prepared.jobs.size(); ++i) enter(prepared.jobs[i], prepared.regions[i]);
+    for (std::size_t i = 0; i < count; ++i) enter(prepared.jobs[i], prepared.regions[i]);
     returnFreedMemory();
     return true;
 }

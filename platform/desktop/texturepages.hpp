@@ -6,6 +6,7 @@
 #include "platform/drawlist.hpp"
 
 #include <chrono>
+#include <deque>
 #include <future>
 #include <map>
 #include <tuple>
@@ -29,12 +30,12 @@ public:
     void clear();
     // Once empty: decodes what the assets keep ready. The density also holds for what is decoded later.
     void load(Density density);
-    // Decodes what the assets keep ready for another density on threads of its own, and lays out the pages; only the
-    // upload is left for `adopt`. Meanwhile the pages at hand go on serving, and the decoded pictures are held whole.
+    // Measures what the assets keep ready for another density on threads of its own, and lays out its pages, while
+    // the pages at hand go on serving.
     [[nodiscard]] std::future<Prepared> prepare(Density density);
-    // Uploads what was prepared for about as long as `budget`, or at least one picture; once all is uploaded, puts it
-    // in place of all that the pages held and answers true. Until then the pages at hand go on serving. For as long as
-    // the assets keep the same pictures ready.
+    // Uploads, for about as long as `budget`, the pictures that decoders have made ready meanwhile, and starts more;
+    // once all are uploaded, puts them in place of all that the pages held and answers true. Until then the pages at
+    // hand go on serving. For as long as the assets keep the same pictures ready.
     bool adopt(Prepared& prepared, std::chrono::steady_clock::duration budget);
 
     // Null for Paint::NO_PAGE.
@@ -86,8 +87,9 @@ struct TexturePages::Prepared {
     Density density{};
     std::vector<Page> pages; // laid out; each makes its texture at its first upload
     std::vector<Job> jobs;
-    std::vector<Bitmap> decoded; // by job, with its border, until it is uploaded
-    std::vector<Region> regions; // of the jobs uploaded so far, in order
+    std::vector<Region> regions;              // of the jobs uploaded so far, in order
+    std::deque<std::future<Bitmap>> decoding; // of the jobs that follow, in order
+    int pixelsInHand = 0;                     // of those
 };
 
 } // namespace platform
