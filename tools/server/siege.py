@@ -94,17 +94,24 @@ async def endless_headers(port, pid):
     before = resident_kib(pid)
     line = b"X-Endless: " + b"x" * 1000 + b"\r\n"
 
+    connections = 0
+
     async def feed(n):
-        try:
-            _, writer = await connect(port, f"127.2.0.{1 + n}")
-            writer.write(b"POST /ombrax_replay/list.php HTTP/1.1\r\n")
-            end = time.monotonic() + 10
-            while time.monotonic() < end:
-                writer.write(line * 64)
-                await writer.drain()
-                await asyncio.sleep(0.01)
-        except OSError:
-            return  # refused, as it should be, or reconnect
+        """Header lines for 10 s, on a new connection each time that the server refuses the last."""
+        nonlocal connections
+        end = time.monotonic() + 10
+        while time.monotonic() < end and connections < 100000:
+            connections += 1
+            try:
+                _, writer = await connect(port, f"127.2.0.{1 + n}")
+                writer.write(b"POST /ombrax_replay/list.php HTTP/1.1\r\n")
+                while time.monotonic() < end:
+                    writer.write(line * 64)
+                    await writer.drain()
+                    await asyncio.sleep(0.01)
+                writer.close()
+            except OSError:
+                await asyncio.sleep(0.01)  # refused, as it should be
     most = before
     tasks = [asyncio.ensure_future(feed(n)) for n in range(16)]
     end = time.monotonic() + 10
@@ -113,8 +120,8 @@ async def endless_headers(port, pid):
         most = max(most, resident_kib(pid))
     await asyncio.gather(*tasks)
     status, took = await ask(port, "127.2.1.1", LIST_FORM, limit=5)
-    print(f"endless header lines from 16 connections, 10 s: the server grew by {(most - before) / 1024:.1f} MiB "
-          f"at most; a list right after: {status} in {took * 1000:.0f} ms")
+    print(f"endless header lines from 16 connections at a time, 10 s ({connections} connections): the server grew "
+          f"by {(most - before) / 1024:.1f} MiB at most; a list right after: {status} in {took * 1000:.0f} ms")
 
 
 # Ten games, each unlike the others and all with the ships that their difficulty gives.
