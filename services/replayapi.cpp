@@ -23,7 +23,8 @@ constexpr std::size_t MAX_TEXT_BYTES = 256;
 constexpr std::ptrdiff_t MAX_FIELDS = 2000; // room for a long list of friends
 constexpr int MAX_DIFFICULTY = 5;
 constexpr int MAX_LIMIT = 100;
-constexpr int MAX_PAGE = 1'000'000;
+// Rows that a listing may pass over before those it shows: every one passed over is read.
+constexpr int MOST_ROWS_SKIPPED = 10'000;
 constexpr double MAX_SCORE = 1e15;
 constexpr std::size_t LONGEST_NAME = 64; // characters, as many as the replay list shows
 // What a player without friends asks for in their place.
@@ -123,8 +124,9 @@ Reply load(const ReplayDesk& desk, Shelf shelf, const Fields& fields, const std:
 }
 
 Reply list(const ReplayDesk& desk, Shelf shelf, const Fields& fields, const std::string& /*address*/) {
-    ListQuery query{.limit = fields.number("limit", 1, MAX_LIMIT),
-                    .page = fields.number("page", 0, MAX_PAGE),
+    const int limit = fields.number("limit", 1, MAX_LIMIT);
+    ListQuery query{.limit = limit,
+                    .page = fields.number("page", 0, MOST_ROWS_SKIPPED / limit),
                     .byScore = fields.has("highscore") && fields.text("highscore") == "true",
                     .gcids = fields.list("gcids")};
     if (fields.has("difficulty")) query.difficulty = fields.number("difficulty", 1, MAX_DIFFICULTY);

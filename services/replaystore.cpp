@@ -42,6 +42,15 @@ constexpr const char* KNOWING_GAMES = R"(
 )";
 constexpr const char* GAMES_INDEX =
     "CREATE UNIQUE INDEX IF NOT EXISTS replays_by_game ON replays (is_test, revision, game) WHERE game IS NOT NULL";
+// A listing walks one of these, most often in the order that it shows, and so reads about as many rows as it shows
+// however many are stored. Each index ends in the id, the newest last.
+constexpr const char* LISTING_INDEXES = R"(
+    CREATE INDEX IF NOT EXISTS replays_by_shelf ON replays (is_test, revision);
+    CREATE INDEX IF NOT EXISTS replays_by_difficulty ON replays (is_test, revision, difficulty);
+    CREATE INDEX IF NOT EXISTS replays_by_difficulty_and_score ON replays (is_test, revision, difficulty, score);
+    CREATE INDEX IF NOT EXISTS replays_by_player ON replays (is_test, revision, user_id);
+    CREATE INDEX IF NOT EXISTS replays_by_friend ON replays (is_test, revision, gcid);
+)";
 
 void check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
@@ -137,6 +146,7 @@ std::shared_ptr<sqlite3> openSound(const std::string& file) {
         check(opened, sqlite3_exec(opened, KNOWING_GAMES, nullptr, nullptr, nullptr));
     }
     check(opened, sqlite3_exec(opened, GAMES_INDEX, nullptr, nullptr, nullptr));
+    check(opened, sqlite3_exec(opened, LISTING_INDEXES, nullptr, nullptr, nullptr));
     return owner;
 }
 
@@ -195,21 +205,30 @@ std::optional<std::string> ReplayStore::load(Shelf shelf, std::int64_t id) {
 }
 
 std::vector<ListEntry> ReplayStore::list(Shelf shelf, const ListQuery& query) {
+    if (query.difficulty && query.maxDifficulty && *query.difficulty > *query.maxDifficulty) return {};
+    if (query.gcids && query.gcids->empty()) return {};
+    // The most selective index that serves the conditions asked for, and only those conditions.
+    const char* index = query.gcids    ? "replays_by_friend"
+                        : query.userId ? "replays_by_player"
+                        : query.difficulty
+                            ? (query.byScore ? "replays_by_difficulty_and_score" : "replays_by_difficulty")
+                        : query.byScore ? "replays_by_score"
+                                        : "replays_by_shelf";
+    std::string sql = "SELECT id, name, difficulty, score, datetime(uploaded, 'unixepoch', 'localtime') FROM replays "
+                      "INDEXED BY " +
+                      std::string(index) + " WHERE is_test = ?1 AND revision = ?2";
+    if (query.difficulty) sql += " AND difficulty = ?3";
+    if (query.maxDifficulty) sql += " AND +difficulty <= ?4"; // every replay meets it: no index's range
+    if (query.userId) sql += " AND user_id = ?5";
+    if (query.gcids) sql += " AND gcid IN (SELECT value FROM json_each(?6))";
     // Of two equal scores the earlier ranks higher.
-    constexpr const char* SQL = R"(
-        SELECT id, name, difficulty, score, datetime(uploaded, 'unixepoch', 'localtime') FROM replays
-        WHERE is_test = ?1 AND revision = ?2
-            AND (?3 IS NULL OR difficulty = ?3)
-            AND (?4 IS NULL OR difficulty <= ?4)
-            AND (?5 IS NULL OR user_id = ?5)
-            AND (?6 IS NULL OR gcid IN (SELECT value FROM json_each(?6)))
-        ORDER BY iif(?7, score, id) DESC, id
-        LIMIT ?8 OFFSET ?8 * ?9)";
+    sql += query.byScore ? " ORDER BY score DESC, id" : " ORDER BY id DESC";
+    sql += " LIMIT ?7 OFFSET ?7 * ?8";
     std::optional<std::string> gcids;
     if (query.gcids) gcids = platform::jsonText(nlohmann::json(*query.gcids));
     const std::lock_guard lock(mutex_);
-    Statement select(database(), SQL, shelf.isTest, shelf.revision, query.difficulty, query.maxDifficulty, query.userId,
-                     gcids, query.byScore, query.limit, query.page);
+    Statement select(database(), sql.c_str(), shelf.isTest, shelf.revision, query.difficulty, query.maxDifficulty,
+                     query.userId, gcids, query.limit, query.page);
     std::vector<ListEntry> entries;
     while (select.nextRow()) {
         entries.push_back({.id = select.integer(0),

@@ -85,6 +85,10 @@ TEST_F(ReplaySite, ListsEveryCategory) {
                                                          {best + "&difficulty=5", "c"},
                                                          {best + "&difficulty=3", "d"},
                                                          {best + "&difficulty=4", "f"},
+                                                         {"&id=me&highscore=true", "ac"},
+                                                         {"&id=me&difficulty=5", "c"},
+                                                         {"&gcids[0]=G2&gcids[1]=G3&difficulty=1", "e"},
+                                                         {"&difficulty=3&difficulty_range=2", ""},
                                                          {"&id=" + percentEncode("' OR 1=1 --"), ""}};
     for (const auto& [query, names] : cases) EXPECT_EQ(namesIn(LIST + query), names) << query;
     EXPECT_EQ(namesIn("limit=3&page=1&revision=1.00"), "dcb");
@@ -162,13 +166,11 @@ TEST_F(ReplaySite, TheTestPathHasReplaysOfItsOwn) {
 }
 
 TEST_F(ReplaySite, RefusesBadRequestsAndStoresNothing) {
-    std::vector<Reply> replies{post("save.php", ""),
-                               post("load.php", "revision=1.00&id=1"),
-                               post("load.php", "revision=1.00&id=x"),
-                               post("list.php", "limit=0&" + LIST),
-                               post("list.php", LIST + "&difficulty=9"),
-                               post("drop.php", LIST),
-                               get("/ombrax_replay/list.php")};
+    std::vector<Reply> replies{
+        post("save.php", ""), post("load.php", "revision=1.00&id=1"), post("load.php", "revision=1.00&id=x"),
+        post("list.php", "limit=0&" + LIST), post("list.php", LIST + "&difficulty=9"),
+        // Every row passed over is read: a listing goes no deeper than ten thousand.
+        post("list.php", "limit=100&page=101&revision=1.00"), post("drop.php", LIST), get("/ombrax_replay/list.php")};
     const std::string faults[] = {"id=",
                                   "score=nan",
                                   "score=-1",
