@@ -6,14 +6,16 @@ Usage: siege.py SERVER_BINARY PILOT_BINARY FLOOD_REPLAY
 The pilot records the honest players' games anew. The flood sends near-copies of the other game, each claiming a
 score a little above its own, which the judges refuse only once they have played the whole game.
 
-Every client binds its own address in 127.0.0.0/8; every loop ends by its count or its time, and the server that it
-starts is stopped at the end.
+Every client binds its own address in 127.0.0.0/8; every loop ends by its count or its time, and the servers that it
+starts are stopped, and their files removed, at the end.
 """
 import asyncio
 import json
 import os
 import resource
+import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -124,6 +126,73 @@ async def endless_headers(port, pid):
           f"by {(most - before) / 1024:.1f} MiB at most; a list right after: {status} in {took * 1000:.0f} ms")
 
 
+async def heavy_bodies(port, pid):
+    """32 addresses x 8 connections, each bringing an upload of 8 MiB over 8 s and leaving before its last byte."""
+    size = 8 << 20
+    chunk = b"x" * (64 << 10)
+
+    async def bring(address):
+        try:
+            _, writer = await connect(port, address)
+            writer.write(request(b"", "save.php").replace(b"Content-Length: 0", b"Content-Length: %d" % size))
+            sent = 0
+            end = time.monotonic() + 10
+            while sent + len(chunk) < size and time.monotonic() < end:
+                writer.write(chunk)
+                await writer.drain()
+                sent += len(chunk)
+                await asyncio.sleep(8 * len(chunk) / size)
+            writer.close()
+        except OSError:
+            pass  # refused, as it may be
+    before = resident_kib(pid)
+    most = before
+    tasks = [asyncio.ensure_future(bring(f"127.6.0.{1 + a}")) for a in range(32) for _ in range(8)]
+    end = time.monotonic() + 15
+    while time.monotonic() < end and not all(task.done() for task in tasks):
+        await asyncio.sleep(0.25)
+        most = max(most, resident_kib(pid))
+    await asyncio.gather(*tasks)
+    status, took = await ask(port, "127.6.1.1", LIST_FORM, limit=5)
+    print(f"32 addresses x 8 uploads of 8 MiB on their way in: the server grew by {(most - before) / 1024:.0f} MiB at "
+          f"most; a list right after: {status} in {took * 1000:.0f} ms")
+
+
+# What the game asks for in each of its categories, beside a player's own replays and their friends'.
+CATEGORIES = [b"&difficulty_range=5&" + more for more in
+              (b"", b"difficulty=1", b"difficulty=2", b"difficulty=5", b"difficulty=3", b"difficulty=4",
+               b"highscore=true", b"highscore=true&difficulty=1", b"highscore=true&difficulty=4")] + [
+              b"&id=player3", b"&gcids[0]=G1&gcids[1]=G2"]
+
+
+async def crowded_store(binary, database):
+    """The lists of every category among 200,000 replays."""
+    store = sqlite3.connect(database)
+    with store:
+        store.executemany("INSERT INTO replays (is_test, revision, user_id, gcid, name, difficulty, score, data, game) "
+                          "VALUES (0, '1.01', ?, ?, ?, ?, ?, ?, ?)",
+                          ((f"player{n}", f"G{n % 1000}", f"Player {n}", 1 + n % 5, (n * 7919) % 10 ** 8, "x" * 500,
+                            f"game{n}") for n in range(200000)))
+    store.close()
+    server = subprocess.Popen([binary, "--listen", "127.0.0.1:0", "--db", database], stdout=subprocess.PIPE, text=True)
+    try:
+        port = int(server.stdout.readline().split(":")[2].split("/")[0])
+        times = []
+        for category in CATEGORIES:
+            tries = [await ask(port, "127.7.0.1", LIST_FORM + category, limit=30) for _ in range(3)]
+            median = sorted(took if status == 200 else float("inf") for status, took in tries)[1]
+            times.append((median, category.decode()))
+        took, category = max(times)
+        print(f"200,000 replays stored: the slowest list of {len(CATEGORIES)} categories took {took * 1000:.0f} ms "
+              f"({category}; the median of three)")
+    finally:
+        server.send_signal(signal.SIGTERM)
+        try:
+            server.wait(10)
+        except subprocess.TimeoutExpired:
+            server.kill()
+
+
 # Ten games, each unlike the others and all with the ships that their difficulty gives.
 HONEST_GAMES = ([["--trial", "--difficulty", level] for level in ("EASY", "NORMAL", "HARD", "VERYHARD", "INSANE")] +
                 [["--difficulty", level] for level in ("EASY", "NORMAL", "HARD", "VERYHARD", "INSANE")])
@@ -176,12 +245,13 @@ async def main(binary, pilot, replay):
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))  # for both ends of every connection
     folder = tempfile.mkdtemp()
-    server = subprocess.Popen([binary, "--listen", "127.0.0.1:0", "--db", os.path.join(folder, "replays.db")],
-                              stdout=subprocess.PIPE, text=True)
+    database = os.path.join(folder, "replays.db")
+    server = subprocess.Popen([binary, "--listen", "127.0.0.1:0", "--db", database], stdout=subprocess.PIPE, text=True)
     try:
         port = int(server.stdout.readline().split(":")[2].split("/")[0])
         await many_addresses(port)
         await endless_headers(port, server.pid)
+        await heavy_bodies(port, server.pid)
         honest_games = record_honest_games(pilot, folder)
         await starving_judges(port, json.loads(replay), honest_games)
     finally:
@@ -190,6 +260,10 @@ async def main(binary, pilot, replay):
             server.wait(10)
         except subprocess.TimeoutExpired:
             server.kill()
+    try:
+        await crowded_store(binary, database)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":
