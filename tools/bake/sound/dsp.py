@@ -122,14 +122,14 @@ def limit(samples, ceiling):
 def write_ogg(path, samples, quality):
     """Replaces the file in one step, so that a running game never reads half of it."""
     path.parent.mkdir(parents=True, exist_ok=True)
-    partial = drafts.draft_of(path)
+    draft = drafts.draft_of(path)
     pcm = np.round(np.clip(samples, -1, 1) * 32767).astype("<i2").tobytes()
     command = ["oggenc", "--quiet", "--raw", f"--raw-rate={RATE}", f"--quality={quality}", "--serial=1"]
     try:
-        subprocess.run([*command, "-o", partial, "-"], input=pcm, check=True)
-        partial.replace(path)
+        subprocess.run([*command, "-o", draft, "-"], input=pcm, check=True)
+        draft.replace(path)
     finally:
-        partial.unlink(missing_ok=True)
+        draft.unlink(missing_ok=True)
 
 
 def read_ogg(path):
