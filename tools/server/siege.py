@@ -165,8 +165,23 @@ CATEGORIES = [b"&difficulty_range=5&" + more for more in
               b"&id=player3", b"&gcids[0]=G1&gcids[1]=G2"]
 
 
-async def crowded_store(binary, database):
-    """The lists of every category among 200,000 replays."""
+def start_server(binary, database):
+    server = subprocess.Popen([binary, "--listen", "127.0.0.1:0", "--db", database], stdout=subprocess.PIPE, text=True)
+    return server, int(server.stdout.readline().split(":")[2].split("/")[0])
+
+
+def stop_server(server):
+    server.send_signal(signal.SIGTERM)
+    try:
+        server.wait(10)
+    except subprocess.TimeoutExpired:
+        server.kill()
+
+
+async def crowded_store(binary, folder):
+    """The lists of every category among 200,000 replays, in a database of their own."""
+    database = os.path.join(folder, "crowded.db")
+    stop_server(start_server(binary, database)[0])  # which makes its tables
     store = sqlite3.connect(database)
     with store:
         store.executemany("INSERT INTO replays (is_test, revision, user_id, gcid, name, difficulty, score, data, game) "
@@ -174,9 +189,8 @@ async def crowded_store(binary, database):
                           ((f"player{n}", f"G{n % 1000}", f"Player {n}", 1 + n % 5, (n * 7919) % 10 ** 8, "x" * 500,
                             f"game{n}") for n in range(200000)))
     store.close()
-    server = subprocess.Popen([binary, "--listen", "127.0.0.1:0", "--db", database], stdout=subprocess.PIPE, text=True)
+    server, port = start_server(binary, database)
     try:
-        port = int(server.stdout.readline().split(":")[2].split("/")[0])
         times = []
         for category in CATEGORIES:
             tries = [await ask(port, "127.7.0.1", LIST_FORM + category, limit=30) for _ in range(3)]
@@ -186,11 +200,7 @@ async def crowded_store(binary, database):
         print(f"200,000 replays stored: the slowest list of {len(CATEGORIES)} categories took {took * 1000:.0f} ms "
               f"({category}; the median of three)")
     finally:
-        server.send_signal(signal.SIGTERM)
-        try:
-            server.wait(10)
-        except subprocess.TimeoutExpired:
-            server.kill()
+        stop_server(server)
 
 
 # Ten games, each unlike the others and all with the ships that their difficulty gives.
@@ -245,23 +255,17 @@ async def main(binary, pilot, replay):
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))  # for both ends of every connection
     folder = tempfile.mkdtemp()
-    database = os.path.join(folder, "replays.db")
-    server = subprocess.Popen([binary, "--listen", "127.0.0.1:0", "--db", database], stdout=subprocess.PIPE, text=True)
     try:
-        port = int(server.stdout.readline().split(":")[2].split("/")[0])
-        await many_addresses(port)
-        await endless_headers(port, server.pid)
-        await heavy_bodies(port, server.pid)
-        honest_games = record_honest_games(pilot, folder)
-        await starving_judges(port, json.loads(replay), honest_games)
-    finally:
-        server.send_signal(signal.SIGTERM)
+        await crowded_store(binary, folder)
+        server, port = start_server(binary, os.path.join(folder, "replays.db"))
         try:
-            server.wait(10)
-        except subprocess.TimeoutExpired:
-            server.kill()
-    try:
-        await crowded_store(binary, database)
+            await many_addresses(port)
+            await endless_headers(port, server.pid)
+            await heavy_bodies(port, server.pid)
+            honest_games = record_honest_games(pilot, folder)
+            await starving_judges(port, json.loads(replay), honest_games)
+        finally:
+            stop_server(server)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
