@@ -92,8 +92,19 @@ def resident_kib(pid):
     return 0
 
 
-async def endless_headers(port, pid):
+async def growth_while(pid, tasks, seconds):
+    """The most that the server grew by, in MiB, while the tasks ran."""
     before = resident_kib(pid)
+    most = before
+    end = time.monotonic() + seconds
+    while time.monotonic() < end and not all(task.done() for task in tasks):
+        await asyncio.sleep(0.25)
+        most = max(most, resident_kib(pid))
+    await asyncio.gather(*tasks)
+    return (most - before) / 1024
+
+
+async def endless_headers(port, pid):
     line = b"X-Endless: " + b"x" * 1000 + b"\r\n"
 
     connections = 0
@@ -114,16 +125,10 @@ async def endless_headers(port, pid):
                 writer.close()
             except OSError:
                 await asyncio.sleep(0.01)  # refused, as it should be
-    most = before
-    tasks = [asyncio.ensure_future(feed(n)) for n in range(16)]
-    end = time.monotonic() + 10
-    while time.monotonic() < end:
-        await asyncio.sleep(0.5)
-        most = max(most, resident_kib(pid))
-    await asyncio.gather(*tasks)
+    grown = await growth_while(pid, [asyncio.ensure_future(feed(n)) for n in range(16)], 11)
     status, took = await ask(port, "127.2.1.1", LIST_FORM, limit=5)
     print(f"endless header lines from 16 connections at a time, 10 s ({connections} connections): the server grew "
-          f"by {(most - before) / 1024:.1f} MiB at most; a list right after: {status} in {took * 1000:.0f} ms")
+          f"by {grown:.1f} MiB at most; a list right after: {status} in {took * 1000:.0f} ms")
 
 
 async def heavy_bodies(port, pid):
@@ -145,17 +150,11 @@ async def heavy_bodies(port, pid):
             writer.close()
         except OSError:
             pass  # refused, as it may be
-    before = resident_kib(pid)
-    most = before
-    tasks = [asyncio.ensure_future(bring(f"127.6.0.{1 + a}")) for a in range(32) for _ in range(8)]
-    end = time.monotonic() + 15
-    while time.monotonic() < end and not all(task.done() for task in tasks):
-        await asyncio.sleep(0.25)
-        most = max(most, resident_kib(pid))
-    await asyncio.gather(*tasks)
+    grown = await growth_while(pid, [asyncio.ensure_future(bring(f"127.6.0.{1 + a}")) for a in range(32) for _ in range(8)],
+                               15)
     status, took = await ask(port, "127.6.1.1", LIST_FORM, limit=5)
-    print(f"32 addresses x 8 uploads of 8 MiB on their way in: the server grew by {(most - before) / 1024:.0f} MiB at "
-          f"most; a list right after: {status} in {took * 1000:.0f} ms")
+    print(f"32 addresses x 8 uploads of 8 MiB on their way in: the server grew by {grown:.0f} MiB at most; a list right "
+          f"after: {status} in {took * 1000:.0f} ms")
 
 
 # What the game asks for in each of its categories, beside a player's own replays and their friends'.
