@@ -5,6 +5,7 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <array>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -264,6 +266,25 @@ std::string clientOf(MHD_Connection* connection) {
     return info ? addressOf(info->client_addr) : std::string();
 }
 
+// Where the body ends must be plain to every reader: a proxy in front that takes the other length, or the length where
+// this takes the chunks, would read the rest as a request of its own.
+bool hasAmbiguousLength(MHD_Connection* connection) {
+    struct Seen {
+        const char* length = nullptr;
+        bool isAmbiguous = false;
+    } seen;
+    const auto look = [](void* cls, MHD_ValueKind /*kind*/, const char* key, const char* value) {
+        auto& seen = *static_cast<Seen*>(cls);
+        if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) != 0) return MHD_YES;
+        seen.isAmbiguous = seen.isAmbiguous || (seen.length && std::strcmp(seen.length, value) != 0);
+        seen.length = value;
+        return MHD_YES;
+    };
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, look, &seen);
+    return seen.isAmbiguous ||
+           (seen.length && MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING));
+}
+
 Reply answerSafely(const State& state, const Request& request) {
     try {
         return state.answer(request);
@@ -317,6 +338,8 @@ MHD_Result access(void* cls, MHD_Connection* connection, const char* /*url*/, co
         exchange->hasHead = true;
         exchange->address = clientOf(connection);
         exchange->isSlow = state.isSlow({.method = method, .target = exchange->target, .address = exchange->address});
+        if (hasAmbiguousLength(connection))
+            return send(connection, refusal(BAD_REQUEST, "the request says in two ways where its body ends"));
         const char* text = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length");
         const unsigned long long length = text ? std::strtoull(text, nullptr, 10) : 0;
         if (length > state.mostBodyBytes(*exchange)) return send(connection, refusal(TOO_LARGE));

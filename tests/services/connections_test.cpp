@@ -13,7 +13,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <thread>
 
@@ -262,6 +264,28 @@ TEST_F(Connections, WhatBodiesHoldIsBoundedByAddressAndForAll) {
     const Client next(port, 1);
     next.send(upload(900) + std::string(900, 'x'));
     EXPECT_THAT(next.receive(500ms), StartsWith("HTTP/1.1 400")); // in, and no form
+}
+
+// A proxy in front that read the other length would take what follows for a request of its own.
+TEST_F(Connections, ARequestThatSaysInTwoWaysWhereItsBodyEndsIsRefused) {
+    const ReplayServer server(config);
+    const std::string length = "Content-Length: " + std::to_string(LIST_FORM.size()) + "\r\n";
+    std::array<char, 8> size{};
+    const std::string_view sizeText(size.data(), std::to_chars(size.begin(), size.end(), LIST_FORM.size(), 16).ptr);
+    const std::string chunked =
+        "Transfer-Encoding: chunked\r\n\r\n" + std::string(sizeText) + "\r\n" + LIST_FORM + "\r\n0\r\n\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {LIST_HEAD + length + "Content-Length: 3\r\n\r\n" + LIST_FORM, "400"},
+        {LIST_HEAD + length + chunked, "400"},
+        {LIST_HEAD + length + length + "\r\n" + LIST_FORM, "200"},
+        {LIST_HEAD + chunked, "200"},
+    };
+    std::uint32_t from = 1;
+    for (const auto& [request, status] : cases) {
+        const Client client(portOf(server), from++);
+        client.send(request);
+        EXPECT_THAT(client.receive(300ms), StartsWith("HTTP/1.1 " + status)) << request;
+    }
 }
 
 TEST_F(Connections, PipelinedRequestsAreEachAnsweredInTurn) {
