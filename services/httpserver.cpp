@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -86,20 +87,27 @@ int portOf(int socket) {
     return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
 }
 
-// A few threads that run what they are given, never more of it at once than they are.
+// Up to `most` threads that run what they are given, never more of it at once than they are. A thread starts when
+// every one before it has a job, and then stays: most servers, the game's own among them, never need many, and each
+// thread holds memory of its own.
 class Workers {
 public:
-    explicit Workers(std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
-    }
+    explicit Workers(std::size_t most) : most_(most) {}
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
     ~Workers() { finish(); }
 
-    // False when every thread already has a job.
+    // False when every thread that may run already has a job.
     bool tryReserve() {
         const std::lock_guard lock(mutex_);
-        if (reserved_ >= threads_.size() || isFinished_) return false;
+        if (reserved_ >= most_ || isFinished_) return false;
+        if (reserved_ == threads_.size()) {
+            try {
+                threads_.emplace_back([this] { work(); });
+            } catch (const std::system_error&) {
+                return false; // the system has no thread to spare
+            }
+        }
         ++reserved_;
         return true;
     }
@@ -145,6 +153,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
+    std::size_t most_;
     std::size_t reserved_ = 0;
     bool isFinished_ = false;
 };
