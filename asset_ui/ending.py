@@ -17,7 +17,7 @@ CREDITS = [
     ("PROGRAMMING", ["Sixty frames a second,", "every one of them remembered"]),
     ("ART AND ANIMATION", ["Each scale, rivet and cloud", "drawn for this game"]),
     ("MUSIC AND SOUND", ["Played on the MuseScore General sound bank", "through FluidSynth"]),
-    ("BUILT ON FREE SOFTWARE", ["SDL, FreeType and Ogg Vorbis", "curl, cpp-httplib, SQLite and Gumbo",
+    ("BUILT ON FREE SOFTWARE", ["SDL, FreeType and Ogg Vorbis", "curl, libmicrohttpd, SQLite and Gumbo",
                                 "JSON for Modern C++"]),
     ("DRAWN WITH", ["Python, NumPy, SciPy and Pillow", "librsvg and fontTools"]),
     ("TYPEFACES", ["Quattrocento, Play, Open Sans", "and Proggy"]),
