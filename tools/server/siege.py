@@ -62,7 +62,7 @@ async def hold(port, address, seconds, is_slow):
         pass
 
 
-async def lists_while(port, seconds, first_address):
+async def lists_while(port, seconds):
     results = []
     end = time.monotonic() + seconds
     i = 0
@@ -77,7 +77,7 @@ async def many_addresses(port):
     holders = [hold(port, f"127.1.{a // 250}.{1 + a % 250}", 20, c % 2 == 0) for a in range(249) for c in range(8)]
     held = asyncio.gather(*holders)
     await asyncio.sleep(2)  # all are connected
-    results = await lists_while(port, 17, 0)
+    results = await lists_while(port, 17)
     await held
     quick = sum(1 for status, took in results if status == 200 and took < 1)
     print(f"249 addresses x 8 slow or idle connections, 20 s: {quick} of {len(results)} lists from elsewhere "
@@ -228,15 +228,13 @@ def upload_form(game, player, name, more=0):
 
 
 async def starving_judges(port, flood_game, honest_games):
-    def form(player, name, more):
-        return upload_form(flood_game, player, name, more)
-
     stop = time.monotonic() + 40
 
     async def flood(address, n):
         count = 0
         while time.monotonic() < stop and count < 100:
-            await ask(port, address, form(f"flood{address}", f"Copy {n}", 10 * (1 + count)), "save.php", limit=40)
+            await ask(port, address, upload_form(flood_game, f"flood{address}", f"Copy {n}", 10 * (1 + count)),
+                      "save.php", limit=40)
             count += 1
 
     floods = [asyncio.ensure_future(flood(f"127.4.0.{1 + a}", c)) for a in range(9) for c in range(8)]
