@@ -317,9 +317,7 @@ void endExchange(void* cls, MHD_Connection* connection, void** context, MHD_Requ
 }
 
 Reply busy(std::string_view reason) {
-    Reply reply = refusal(BUSY, reason);
-    reply.retryAfter = SLOW_RETRY_SECONDS;
-    return reply;
+    return refusal(BUSY, reason, SLOW_RETRY_SECONDS);
 }
 
 Reply tooMuchHeld() {

@@ -6,9 +6,7 @@ namespace services {
 namespace {
 
 Reply busy(std::string_view reason = "too many uploads are waiting to be played back") {
-    Reply reply = refusal(BUSY, reason);
-    reply.retryAfter = JudgePool::RETRY_SECONDS;
-    return reply;
+    return refusal(BUSY, reason, JudgePool::RETRY_SECONDS);
 }
 
 } // namespace

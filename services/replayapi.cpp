@@ -103,9 +103,7 @@ Reply save(const ReplayDesk& desk, Shelf shelf, const Fields& fields, const std:
     if (upload.userId.empty()) return refusal(BAD_REQUEST, "the form has no user id");
     if (claim.score != std::floor(claim.score)) return refusal(BAD_REQUEST, "the form's score is no whole number");
     if (const int wait = desk.uploads.take(address); wait > 0) {
-        Reply refused = refusal(TOO_MANY, "this address has made as many uploads as it may for now");
-        refused.retryAfter = wait;
-        return refused;
+        return refusal(TOO_MANY, "this address has made as many uploads as it may for now", wait);
     }
     JudgePool::Outcome judged = desk.judges.judge(claim, address);
     if (judged.refusal) {
@@ -159,8 +157,10 @@ Reply refusal(int status) {
     }
 }
 
-Reply refusal(int status, std::string_view reason) {
-    return {.status = status, .body = platform::jsonText(json{{"result", "error"}, {"reason", reason}})};
+Reply refusal(int status, std::string_view reason, int retryAfter) {
+    return {.status = status,
+            .body = platform::jsonText(json{{"result", "error"}, {"reason", reason}}),
+            .retryAfter = retryAfter};
 }
 
 Reply answerReplayRequest(const ReplayDesk& desk, bool isTest, std::string_view file, std::string_view form,

@@ -30,8 +30,8 @@ inline constexpr int TOO_MANY = 429;
 inline constexpr int SERVER_FAULT = 500;
 inline constexpr int BUSY = 503;
 
-// An error reply with a line that says why.
-[[nodiscard]] Reply refusal(int status, std::string_view reason);
+// An error reply with a line that says why, and the seconds after which the client may try again (0: not said).
+[[nodiscard]] Reply refusal(int status, std::string_view reason, int retryAfter = 0);
 // The same with the status's own line.
 [[nodiscard]] Reply refusal(int status);
 
