@@ -61,9 +61,11 @@ public:
         XSync(display_.get(), False);
     }
 
-    void resize(PixelSize size) const {
+    // Until the game's window has taken the size, for a second at most.
+    void resize(const Window& window, PixelSize size) const {
         XResizeWindow(display_.get(), window_, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height));
         XSync(display_.get(), False);
+        for (int wait = 0; wait < 100 && window.size() != size; ++wait) SDL_Delay(10), SDL_PumpEvents();
     }
 
 private:
@@ -82,8 +84,7 @@ std::vector<std::uint32_t> without(std::vector<std::uint32_t> pixels, int width,
 void expectShownInPlaceAsItsSizeChanges(Desktop& desktop, const Shown& shown) {
     Window& window = desktop.window();
     for (const PixelSize size : {PixelSize{1000, 700}, PixelSize{700, 500}}) {
-        shown.resize(size);
-        for (int wait = 0; wait < 100 && window.size() != size; ++wait) SDL_Delay(10), SDL_PumpEvents();
+        shown.resize(window, size);
         ASSERT_EQ(window.size(), size);
         window.invalidate();
         window.draw();
@@ -166,8 +167,7 @@ TEST(Window, TheFirstFrameAtANewSizeIsWhole) {
     window.draw();
     window.present();
     for (const PixelSize size : {PixelSize{1050, 700}, PixelSize{720, 480}, PixelSize{960, 640}}) {
-        shown.resize(size);
-        for (int wait = 0; wait < 100 && window.size() != size; ++wait) SDL_Delay(10), SDL_PumpEvents();
+        shown.resize(window, size);
         ASSERT_EQ(window.size(), size);
         window.draw();
         window.present();
@@ -195,8 +195,7 @@ TEST(Window, PicturesAreDecodedForANewDensityOnceTheSizeHolds) {
     window.present();
     const std::size_t atFirst = window.textures().bytesUsed();
     constexpr PixelSize SPARSER{450, 300}; // under a pixel a unit
-    shown.resize(SPARSER);
-    for (int wait = 0; wait < 100 && window.size() != SPARSER; ++wait) SDL_Delay(10), SDL_PumpEvents();
+    shown.resize(window, SPARSER);
     ASSERT_EQ(window.size(), SPARSER);
     window.draw();
     window.present();
