@@ -107,20 +107,18 @@ public:
             if (!isRead) return !isStrict_;
             return headerFields_.insert(name).second;
         } else if (place_ == Place::Stage) {
-            for (std::size_t i = 0; i < LISTS.size(); ++i) {
-                if (name != LISTS[i]) continue;
+            for (std::size_t i = 0; i < std::size(STAGE_KEYS); ++i) {
+                if (name != STAGE_KEYS[i]) continue;
                 list_ = static_cast<List>(i);
                 return claim(seenLists_[i], Place::List);
             }
-            return !isStrict_ || std::ranges::find(STAGE_KEYS, name) != std::end(STAGE_KEYS);
         }
         return !isStrict_;
     }
 
 private:
     enum class Place { Before, Top, Header, Stage, List, Skipped };
-    enum class List { Posx, Posy, Button1, Shoot, Randomcheck };
-    static constexpr std::array<std::string_view, 5> LISTS{"posx", "posy", "button1", "shoot", "randomcheck"};
+    enum class List { Posx, Posy, Button1, Shoot, Randomcheck }; // in the order of STAGE_KEYS
 
     struct Scalar {
         const std::string* text = nullptr;
@@ -261,7 +259,7 @@ private:
     std::set<std::string, std::less<>> headerFields_;
     std::string field_;
     std::array<bool, LAST_STAGE_ID> seenStages_{};
-    std::array<bool, LISTS.size()> seenLists_{};
+    std::array<bool, std::size(STAGE_KEYS)> seenLists_{};
     int stageId_ = 0;
     ReplayRecord::Stage* stage_ = nullptr;
     List list_ = List::Posx;

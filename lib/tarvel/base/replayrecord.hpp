@@ -81,7 +81,7 @@ inline constexpr std::size_t MAX_HEADER_BYTES = std::size_t{64} << 10;
 inline constexpr std::size_t MAX_REPLAY_TEXT_BYTES =
     FRAMES_IN_A_DAY * (4 + 4) + 2 * (FRAMES_IN_A_DAY / 2 * (5 + 6)) + FRAMES_IN_A_DAY / 300 * 6 + MAX_HEADER_BYTES;
 
-// Every key that the game's writer writes, in the header and in a stage.
+// Every key that the game's writer writes, in the header and in a stage; the reader counts on the order of a stage's.
 inline constexpr std::string_view HEADER_KEYS[] = {"revision", "seed", "difficulty", "remain", "score", "userName"};
 inline constexpr std::string_view STAGE_KEYS[] = {"posx", "posy", "button1", "shoot", "randomcheck"};
 
