@@ -2,6 +2,7 @@
 
 #include "lib/tarvel/content/gamecontent.hpp"
 #include "lib/tarvel/event/contentevent.hpp"
+#include "lib/util/env.hpp"
 #include "tools/drive/rig.hpp"
 #include "tools/drive/runninghash.hpp"
 
@@ -43,7 +44,7 @@ struct Plan {
     std::string difficulty;
     int stage = 0;
     std::optional<int> reserve;
-    int seed = 1234;
+    int seed = Env::default_seed;
     bool isTrial = false;
     bool isShort = false;
     bool isMortal = false;
