@@ -37,10 +37,6 @@ HttpResponse ScriptedHttp::requestBlocking(const HttpRequest& request) {
     return receive(request, responder ? responder(request).value_or(NO_REPLY) : NO_REPLY);
 }
 
-void ScriptedHttp::answer(std::string body, int status) {
-    answer(std::move(body), status, {});
-}
-
 void ScriptedHttp::answer(std::string body, int status, HttpHeaders headers) {
     completeOldest({.status = status,
                     .statusLine = "HTTP/1.1 " + std::to_string(status),

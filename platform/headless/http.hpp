@@ -18,8 +18,7 @@ public:
     HttpResponse requestBlocking(const HttpRequest& request) override;
 
     // Each completes the oldest pending request inside the call, and throws std::logic_error when there is none.
-    void answer(std::string body, int status = 200);
-    void answer(std::string body, int status, HttpHeaders headers);
+    void answer(std::string body, int status = 200, HttpHeaders headers = {});
     void fail();
 
     // Requests that are neither complete nor cancelled.
