@@ -7,10 +7,6 @@
 
 #include <iostream>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 constexpr std::string_view CONTROLS = R"(
@@ -50,11 +46,7 @@ void play(const platform::Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-    // One heap, not one for each picture decoder, each of Mesa's threads and the mixer's. The C library settles how
-    // many it may keep as the ninth thread asks for one, so this comes before any thread starts.
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    platform::useGameHeap();
     platform::Options options;
     const std::string dataFolder = platform::userDataFolder("ombrax");
     try {

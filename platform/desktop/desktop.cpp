@@ -12,6 +12,10 @@
 #include "platform/localgamenetwork.hpp"
 #include "platform/touchqueue.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <iostream>
 #include <limits>
@@ -238,6 +242,14 @@ void Desktop::advance() {
 
 Window& Desktop::window() {
     return host_->window;
+}
+
+void useGameHeap() {
+#ifdef __GLIBC__
+    // One heap, not one for each picture decoder, each of Mesa's threads and the mixer's. The C library settles how
+    // many it may keep as the ninth thread asks for one, so this comes before any thread starts.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 } // namespace platform

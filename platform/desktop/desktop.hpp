@@ -58,4 +58,8 @@ private:
 // Shows the words in a window of their own until it is closed. False when no display can show it.
 bool showErrorBox(const std::string& title, const std::string& message);
 
+// Gives all threads one heap, as the game in a window wants. A program's own heap policy: its main calls this first,
+// before any thread starts, and other programs on the platform keep the C library's own.
+void useGameHeap();
+
 } // namespace platform

@@ -132,16 +132,12 @@ void decodeEach(std::vector<Job>& jobs, int mostPixelsInHand, Use use) {
 }
 
 // Left to itself, the C library would soon take pictures from its heaps, where their room stays resident for good.
-bool keepLargeBlocksOutOfTheHeap() {
+void keepLargeBlocksOutOfTheHeap() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
     mallopt(M_TRIM_THRESHOLD, 512 << 10); // not to give back and fetch again what each frame uses
 #endif
-    return true;
 }
-
-// As the program starts, before the first picture is decoded.
-[[maybe_unused]] const bool IS_HEAP_SET = keepLargeBlocksOutOfTheHeap();
 
 void returnFreedMemory() {
 #ifdef __GLIBC__
@@ -155,7 +151,7 @@ TexturePages::TexturePages(SDL_Renderer& renderer, AssetFolder& assets) : render
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
     maxSide_ = std::min(info.max_texture_width, info.max_texture_height);
-    keepLargeBlocksOutOfTheHeap();
+    keepLargeBlocksOutOfTheHeap(); // before the first picture is decoded
 }
 
 const Region& TexturePages::region(const Picture& picture) {

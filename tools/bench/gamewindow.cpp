@@ -186,6 +186,7 @@ void downloadADay(platform::Desktop& desktop, App& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::useGameHeap(); // as the game's own main does, so that its memory is measured
     try {
         const bool isPaced = argc == 5 && argv[2] == std::string_view("--paced");
         if (argc != 2 && argc != 4 && !isPaced) throw std::runtime_error("this is a part of ombrax-bench");
